@@ -14,3 +14,9 @@ find_package(spdlog REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+
+# What nearly every file includes, precompiled.
+set(LUMIVANE_COMMON_HEADERS
+    <algorithm> <any> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set>
+    <span> <string> <unordered_map> <vector> <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp>
+    <glm/trigonometric.hpp> <glm/vec2.hpp>)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace lumi {
+
+/// Pixels in rows from the top, four bytes each: red, green, blue and straight alpha.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    Bitmap() = default;
+    /// Transparent white.
+    Bitmap(int width, int height);
+
+    /// Empty when the bytes are no PNG or JPEG of at most `largestSide` each way, which is checked before decoding.
+    static Bitmap Decode(std::span<const std::uint8_t> bytes, int largestSide);
+    static Bitmap Load(const std::filesystem::path& file);
+    /// As a PNG when the name ends so, otherwise as a JPEG.
+    bool Save(const std::filesystem::path& file) const;
+
+    bool Empty() const { return pixels.empty(); }
+    std::uint8_t* At(int x, int y) { return &pixels[4 * (static_cast<std::size_t>(y) * width + x)]; }
+    const std::uint8_t* At(int x, int y) const { return &pixels[4 * (static_cast<std::size_t>(y) * width + x)]; }
+    /// The colour at a share of the width and height, counted from the lower left.
+    Color Sample(Vector2 share) const;
+    /// Each new pixel is the mean of the area it covers.
+    Bitmap Shrunk(int newWidth, int newHeight) const;
+};
+
+/// The pixels behind a sprite, read from their file when first asked for.
+class Picture {
+public:
+    explicit Picture(std::filesystem::path file) : m_File(std::move(file)) {}
+    explicit Picture(Bitmap bitmap) : m_Bitmap(std::move(bitmap)) {}
+
+    const Bitmap& Pixels();
+    Vector2 Size();
+    /// Frees the pixels of a picture that can be read again.
+    void ReleasePixels();
+
+private:
+    std::filesystem::path m_File;
+    Bitmap m_Bitmap;
+    Vector2 m_Size{0};
+};
+
+}  // namespace lumi
