@@ -65,12 +65,15 @@ void Canvas::Reflect(float shore, Colour water) {
         const auto depth = static_cast<float>(y - first);
         // Ripples grow longer and taller towards the viewer.
         const float phase = std::sqrt(depth) * 9;
-        const int sway = static_cast<int>((std::sin(phase) + 0.7f * std::sin(phase * 0.37f)) * (1 + depth * 0.018f));
-        const float murk = std::min(0.3f + depth / 1500, 0.85f);
+        const int sway = static_cast<int>((std::sin(phase) + 0.7f * std::sin(phase * 0.37f)) * (3 + depth * 0.022f));
+        const float murk = std::min(0.24f + depth / 1500, 0.85f);
+        const float glint = 0.45f + 0.3f * std::sin(phase);
         const int mirrored = 2 * first - y - 1;
         for (int x = 0; x < picture.Width(); ++x) {
             const glm::vec3 seen = (picture.At(x + sway - 1, mirrored) + picture.At(x + sway + 1, mirrored)) / 2.f;
-            picture.Set(x, y, glm::mix(seen, glm::vec3(water), murk));
+            // The brightest things keep their light, or the sun would lie on the water as a grey disc.
+            const float shine = glm::smoothstep(0.8f, 0.97f, (seen.r + seen.g) / 2) * glint;
+            picture.Set(x, y, glm::mix(seen, glm::vec3(water), murk * (1 - shine)));
         }
     }
 }

@@ -25,7 +25,7 @@ void PaintDune(Canvas& canvas, Point crest, float height, float nearness) {
     canvas.Fill(leeward(dune), {{crest.y, sand}, {crest.y + height * 1.6f, palette.Land(nearness)}});
 
     Path shadow;
-    shadow.Move(at(-1.6f, 2.4f)).Curve(at(1.2f, 1.3f), at(0.2f, 0.7f)).Curve(at(-0.45f, 0.3f), crest);
+    shadow.Move(at(2.4f, 2.4f)).Curve(at(-1.1f, 1.3f), at(0.15f, 0.62f)).Curve(at(0.75f, 0.28f), crest);
     const Colour shade = palette.Land(nearness + 0.28f);
     canvas.Fill(leeward(shadow), {{crest.y, Faded(shade, 0.85f)}, {crest.y + height * 2.3f, Faded(shade, 0.3f)}});
 

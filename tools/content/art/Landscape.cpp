@@ -45,8 +45,8 @@ std::vector<Landscape> ReadLandscapes(const std::filesystem::path& assets, const
 void ShadeForeground(Canvas& canvas) {
     const Colour shade = canvas.palette.near;
     canvas.Wash({{1680, Faded(shade, 0)},
-                 {1830, Faded(shade, 0.12f)},
-                 {2080, Faded(shade, 0.45f)},
+                 {1830, Faded(shade, 0.15f)},
+                 {2060, Faded(shade, 0.48f)},
                  {kHeight, Faded(shade, 0.6f)}});
 }
 

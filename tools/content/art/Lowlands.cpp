@@ -107,9 +107,9 @@ void PaintVolcano(Canvas& canvas, Point summit, float base) {
 }  // namespace
 
 void PaintForest(Canvas& canvas) {
-    PaintSky(canvas, 1250);
-    canvas.Glow({kWidth / 2, 1150}, {700, 900},
-                Faded(canvas.palette.light, canvas.palette.hour == Hour::Night ? 0.4f : 0.75f));
+    PaintSky(canvas, 1750);
+    canvas.Glow({kWidth / 2, 1380}, {640, 800},
+                Faded(canvas.palette.light, canvas.palette.hour == Hour::Night ? 0.4f : 0.6f));
     for (int row = 0; row < 4; ++row) {
         const float nearness = 0.03f + 0.27f * row;
         const Ridge floor = Rolling(canvas, 1480 + 165.f * row, 28);
@@ -185,8 +185,8 @@ void PaintBlossom(Canvas& canvas) {
     PaintTree(canvas, bank.At(660, 60), 210, 0.55f);
     PaintTree(canvas, bank.At(70, 60), 440, 0.65f);
     PaintGrass(canvas, Rolling(canvas, 2170, 30), 80, 1);
-    PaintBough(canvas, {kWidth + 30, 520}, 258, 190);
-    PaintBough(canvas, {-30, 700}, 82, 130);
+    PaintBough(canvas, {kWidth + 30, 480}, 262, 148);
+    PaintBough(canvas, {-30, 500}, 84, 125);
 }
 
 }  // namespace lumi::content

@@ -23,6 +23,11 @@ inline Colour Faded(Colour colour, float opacity) {
     return {colour.r, colour.g, colour.b, opacity};
 }
 
+/// Darker and richer, where mixing in the ground's colour would turn it grey.
+inline Colour Deepened(Colour colour) {
+    return Faded(colour * Mix(colour, kWhite, 0.45f) * 0.9f, colour.a);
+}
+
 /// "#rrggbb"
 std::string Hex(Colour colour);
 

@@ -82,14 +82,16 @@ void PaintFoliage(Canvas& canvas, Point centre, Point radii, Colour colour) {
         }
         canvas.Fill(leaves, tone);
     };
-    layer(centre, 1, Mix(colour, canvas.palette.near, 0.16f));
+    layer(centre, 1, Mix(colour, Deepened(colour), 0.45f));
     layer(centre - radii * Point(0.1f, 0.17f), 0.76f, colour);
     layer(centre - radii * Point(0.22f, 0.36f), 0.42f, Mix(colour, canvas.palette.light, 0.13f));
 }
 
 Colour LeafColour(const Palette& palette, float nearness) {
     const bool coloured = palette.air == Air::Petals || palette.air == Air::Leaves;
-    return Mix(palette.Land(nearness + 0.1f), palette.accent, coloured ? 0.9f - 0.4f * nearness : 0);
+    if (!coloured) return palette.Land(nearness + 0.1f);
+    const Colour hazy = Mix(palette.accent, palette.horizon, 0.3f);
+    return Mix(hazy, Deepened(Mix(palette.accent, palette.zenith, 0.12f)), nearness);
 }
 
 void PaintTree(Canvas& canvas, Point foot, float height, float nearness) {
@@ -186,7 +188,7 @@ void PaintFlowers(Canvas& canvas, const Ridge& ridge, int count, float size) {
         canvas.Fill(
             Path().Stem(head + Point(0.5f, 5) * size, head + Point(0.6f, 2) * size, head, size * 0.25f, size * 0.15f),
             palette.Land(0.72f));
-        const Colour colour = Mix(i % 3 ? palette.accent : palette.Snow(), palette.middle, canvas.Roll(0.05f, 0.35f));
+        const Colour colour = Mix(i % 3 ? palette.accent : palette.Snow(), palette.light, canvas.Roll(0, 0.3f));
         PaintFlower(canvas, head, size * canvas.Roll(0.6f, 1.1f), colour);
     }
 }

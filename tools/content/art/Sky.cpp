@@ -102,6 +102,11 @@ void PaintSky(Canvas& canvas, float horizon) {
     }
     canvas.Fill(Path().Box({0, 0}, {kWidth, kHeight}), stops);
 
+    // White titles stand on the upper sky.
+    const Colour veil = Deepened(palette.zenith);
+    canvas.Wash(
+        {{0, Faded(veil, 0.35f)}, {400, Faded(veil, 0.32f)}, {700, Faded(veil, 0.17f)}, {1000, Faded(veil, 0)}});
+
     if (palette.hour == Hour::Dusk) PaintStars(canvas, 60, 620);
     if (palette.hour == Hour::Night) {
         PaintMilkyWay(canvas, horizon);
@@ -130,8 +135,8 @@ void PaintSun(Canvas& canvas, Point centre, float radius) {
 
 void PaintOpenSky(Canvas& canvas, float horizon, Point sun, float sunRadius) {
     PaintSky(canvas, horizon);
-    PaintSun(canvas, sun, sunRadius);
     PaintClouds(canvas, horizon);
+    PaintSun(canvas, sun, sunRadius);
     if (canvas.palette.hour != Hour::Night) PaintBirds(canvas, {canvas.Roll(120, 720), canvas.Roll(680, 800)});
 }
 

@@ -99,9 +99,10 @@ void PaintMountain(Canvas& canvas, Point summit, float base, float halfWidth, fl
     const auto at = [&](float across, float down) { return summit + Point(across * halfWidth, down * height); };
     const auto slope = [&](float side) {
         const float shoulder = canvas.Roll(0.28f, 0.45f);
-        const Outline knees{summit, at(side * shoulder * 0.75f, shoulder),
-                            at(side * (shoulder * 0.75f + 0.1f), shoulder + 0.03f), at(side, 1), at(side * 1.5f, 1.3f)};
-        return Roughen(canvas, knees, 0.085f);
+        const Outline knees{summit, at(side * shoulder * 0.68f, shoulder),
+                            at(side * (shoulder * 0.68f + 0.08f), shoulder + 0.03f), at(side, 1),
+                            at(side * 1.5f, 1.3f)};
+        return Roughen(canvas, knees, 0.07f);
     };
     const Outline left = slope(-1);
     const Outline right = slope(1);
@@ -125,7 +126,7 @@ void PaintMountain(Canvas& canvas, Point summit, float base, float halfWidth, fl
         canvas.Fill(Path(Joined(cap, capRight)), palette.Snow());
     }
 
-    const Colour shade = Mix(palette.zenith, palette.Land(nearness + 0.4f), 0.5f);
+    const Colour shade = Mix(palette.zenith, palette.Land(nearness + 0.4f), 0.3f);
     const std::vector<Stop> shadow{{summit.y, Faded(shade, 0.42f)}, {base, Faded(shade, 0.04f)}};
     const Outline spine{summit,           at(0.04f, 0.16f), at(-0.06f, 0.33f),
                         at(0.12f, 0.55f), at(0.02f, 0.75f), at(0.3f, 1.3f)};

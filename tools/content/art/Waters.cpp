@@ -3,6 +3,7 @@
 #include "art/Sky.h"
 
 #include <cmath>
+#include <ranges>
 
 namespace lumi::content {
 namespace {
@@ -14,9 +15,16 @@ void PaintWave(Canvas& canvas, float y, float nearness) {
     for (Point& point : wave.points) point.y += 22 * nearness * std::abs(std::sin(point.x / (50 + 50 * nearness) + y));
     const Colour water = Mix(Mix(palette.sky, palette.zenith, 0.5f + nearness / 2), palette.near, nearness * 0.7f);
     const Colour foam = Mix(palette.Snow(), water, 0.2f + nearness * 0.5f);
-    canvas.Fill(wave.Ground(), {{y - 40, Faded(foam, 0.7f)}, {y + 130, Faded(foam, 0.5f)}});
-    for (Point& point : wave.points) point.y += 10 + 7 * std::sin(point.x / 41 + y);
-    canvas.Fill(wave.Ground(), {{y - 30, Mix(water, palette.horizon, 0.2f)}, {y + 150, water}});
+    canvas.Fill(wave.Ground(), {{y - 30, Faded(water, 0.25f + 0.7f * nearness)},
+                                {y + 130, Faded(Mix(water, palette.horizon, 0.15f), 0.6f)}});
+    Path crest(wave.points);
+    for (const Point point : wave.points | std::views::reverse)
+        crest.Line(point + Point(0, 7 + 6 * std::sin(point.x / 41 + y)));
+    for (int i = 0; i < 14; ++i) {
+        const Point at = wave.At(canvas.Roll(0, kWidth), canvas.Roll(25, 70));
+        crest.Leaf(at, at + Point(canvas.Roll(50, 130), -4), 3.5f);
+    }
+    canvas.Fill(crest, Faded(foam, 0.6f));
 }
 
 /// A rock face that runs from a screen edge at `edgeX` to its `brink` and drops to `base`.
@@ -88,9 +96,11 @@ void PaintCoast(Canvas& canvas) {
     }
     canvas.Landmark("lighthouse", {lamp.x, 1270}, 1.3f, 0.75f);
     PaintCliff(canvas, kWidth + 20, {700, 1280}, 1760, 0.62f);
-    PaintBoulder(canvas, {560, 1720}, 85, 0.7f);
+    PaintBoulder(canvas, {610, 1765}, 120, 0.72f);
+    PaintBoulder(canvas, {860, 1775}, 150, 0.78f);
+    PaintBoulder(canvas, {1060, 1770}, 110, 0.72f);
     for (int row = 0; row < 5; ++row) {
-        PaintWave(canvas, 1690 + row * (85 + 9.f * row), 0.15f + 0.21f * row);
+        PaintWave(canvas, 1715 + row * (85 + 9.f * row), 0.15f + 0.21f * row);
         if (row == 2) PaintBoulder(canvas, {90, 2060}, 220, 0.92f);
     }
 }

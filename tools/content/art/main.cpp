@@ -9,7 +9,7 @@ namespace lumi::content {
 namespace {
 
 constexpr int kThumbnailSize = 256;
-constexpr int kThumbnailTop = 760;
+constexpr int kThumbnailTop = 700;
 
 void MakeLandscapes(const Folders& folders, const Drawings& drawings) {
     const std::filesystem::path textures = folders.data / "Textures";
