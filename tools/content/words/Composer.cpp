@@ -1,12 +1,16 @@
 #include "words/Composer.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <ranges>
 
 namespace lumi::content {
 namespace {
 
-constexpr int kAttempts = 40;
-constexpr double kOrderLuck = 1.5;
+constexpr int kChoosingAttempts = 24;
+constexpr int kPackingAttempts = 60;
+constexpr double kOrderLuck = 2;
 
 /// What a finished board is judged by, in cells of `Sprawl`.
 constexpr double kAnswerWorth = 22;
@@ -48,11 +52,18 @@ struct Attempt {
     double score;
 };
 
-std::optional<Attempt> TryBoard(std::vector<Candidate> candidates, const LevelPlan& plan, Random& random) {
-    for (auto& candidate : candidates) {
-        candidate.cost += random.Real(0, kOrderLuck);
+/// The candidates roughly in the order of `rank`, lowest first.
+std::vector<Candidate> RoughlySorted(const std::vector<Candidate>& candidates, auto rank, Random& random) {
+    std::multimap<double, Candidate> ranked;
+    for (const auto& candidate : candidates) {
+        ranked.emplace(std::invoke(rank, candidate) + random.Real(0, kOrderLuck), candidate);
     }
-    std::ranges::stable_sort(candidates, {}, &Candidate::cost);
+    const auto sorted = std::views::values(ranked);
+    return {sorted.begin(), sorted.end()};
+}
+
+/// Starts with the first word that uses the whole wheel, and adds the others in their order.
+std::optional<Attempt> TryBoard(const std::vector<Candidate>& candidates, const LevelPlan& plan, Random& random) {
     const auto usesWholeWheel = [&](const Candidate& one) { return one.answer->word.size() == plan.wheelSize; };
     const auto first = std::ranges::find_if(candidates, usesWholeWheel);
     if (first == candidates.end()) {
@@ -88,12 +99,27 @@ std::optional<Attempt> TryBoard(std::vector<Candidate> candidates, const LevelPl
 
 std::optional<Layout> ComposeBoard(const std::vector<Candidate>& candidates, const LevelPlan& plan, Random& random) {
     std::optional<Attempt> best;
-    for (int count = 0; count < kAttempts; ++count) {
-        if (auto attempt = TryBoard(candidates, plan, random); attempt && (!best || attempt->score > best->score)) {
-            best = std::move(attempt);
+    const auto improve = [&](const std::vector<Candidate>& words, auto rank, int attempts) {
+        for (; attempts > 0; --attempts) {
+            auto attempt = TryBoard(RoughlySorted(words, rank, random), plan, random);
+            if (attempt && (!best || attempt->score > best->score)) {
+                best = std::move(attempt);
+            }
         }
+    };
+
+    improve(candidates, &Candidate::cost, kChoosingAttempts);
+    if (!best) {
+        return std::nullopt;
     }
-    return best ? std::optional(best->layout) : std::nullopt;
+    // The chosen words pack tighter when the long ones go down first.
+    auto chosen = candidates;
+    std::erase_if(chosen, [&](const Candidate& one) {
+        return std::ranges::count(best->layout.placements, one.answer->word, &Placement::word) == 0;
+    });
+    improve(
+        chosen, [](const Candidate& one) { return -std::ssize(one.answer->word); }, kPackingAttempts);
+    return best->layout;
 }
 
 }  // namespace lumi::content

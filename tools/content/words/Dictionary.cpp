@@ -19,26 +19,12 @@ constexpr int kAlwaysDefinedSize = 20;
 
 /// A base word's uses are shared among about this many forms.
 constexpr int kFormsPerBase = 4;
-/// Puts a hand-written sense before nearly all of WordNet's.
-constexpr int kHandWrittenUses = 1000;
+/// Puts a sense before nearly all of WordNet's.
+constexpr int kFirstSenseUses = 1000;
 
-/// A gloss that holds one of these describes an insult.
-constexpr std::string_view kAbusiveGlosses[] = {
-    "offensive term",  "offensive name",        "offensive slang", "offensive word",        "ethnic slur",
-    "obscene term",    "obscene word",          "vulgar slang",    "vulgar term",           "derogatory term",
-    "derogatory name", "disparaging term",      "(derogatory)",    "(offensive)",           "(pejorative)",
-    "pejorative term", "term of disparagement", "Negro",           "subnormal intelligence"};
-
-/// A gloss that holds one of these is shown only for a word that means nothing else.
-constexpr std::string_view kCoarseGlosses[] = {
-    "sexual",        "have sex",    "sex organ",        "penis",       "vagina",
-    "genital",       "prostitut",   "promiscu",         "masturbat",   "orgasm",
-    "copulat",       "testicle",    "buttock",          "street name", "woman who",
-    "girl or woman", "young woman", "attractive woman", "old woman",   "effeminate",
-    "Black person",  "adulter",     "marijuana",        "heroin ",     "cocaine"};
-
-bool HoldsAny(std::string_view text, const auto& phrases) {
-    return std::ranges::any_of(phrases, [text](auto phrase) { return text.find(phrase) != std::string_view::npos; });
+bool HoldsAny(std::string_view text, const std::vector<AssetLine>& phrases) {
+    return std::ranges::any_of(phrases,
+                               [text](auto& phrase) { return text.find(phrase.text) != std::string_view::npos; });
 }
 
 int Weight(const Meaning& meaning, int uses) {
@@ -76,19 +62,12 @@ std::vector<std::string> SenseLines(const std::vector<Meaning>& meanings, std::s
 /// Writes the entry of one word after another.
 class Definer {
 public:
-    Definer(const Lexicon& lexicon, const std::filesystem::path& handWritten) : m_Lexicon(lexicon) {
-        for (const auto& line : ReadAsset(handWritten)) {
-            const auto open = line.text.find(" (");
-            const auto close = line.text.find(") ");
-            if (close == std::string::npos || open > close || !IsLowerWord(line.text.substr(0, open))) {
-                line.Fail("expected: word (part of speech) definition");
-            }
-            const auto word = Upper(line.text.substr(0, open));
-            if (!lexicon.SizeOf(word)) {
-                line.Fail("{} is not in the word lists", word);
-            }
-            m_HandWritten[word].push_back({line.text.substr(open + 2, close - open - 2), line.text.substr(close + 2)});
-        }
+    Definer(const Lexicon& lexicon, const std::filesystem::path& assets)
+        : m_Lexicon(lexicon),
+          m_AbusivePhrases(ReadAsset(assets / "words/abusive_senses.txt")),
+          m_CoarsePhrases(ReadAsset(assets / "words/coarse_senses.txt")) {
+        ReadHandWritten(assets / "words/first_senses.txt", kFirstSenseUses);
+        ReadHandWritten(assets / "words/definitions.txt", 0);
     }
 
     Entry Define(const std::string& word) const {
@@ -106,7 +85,24 @@ private:
     struct Written {
         std::string part;
         std::string gloss;
+        int uses;
     };
+
+    void ReadHandWritten(const std::filesystem::path& path, int uses) {
+        for (const auto& line : ReadAsset(path)) {
+            const auto open = line.text.find(" (");
+            const auto close = line.text.find(") ");
+            if (close == std::string::npos || open > close || !IsLowerWord(line.text.substr(0, open))) {
+                line.Fail("expected: word (part of speech) definition");
+            }
+            const auto word = Upper(line.text.substr(0, open));
+            if (!m_Lexicon.SizeOf(word)) {
+                line.Fail("{} is not in the word lists", word);
+            }
+            m_HandWritten[word].push_back(
+                {line.text.substr(open + 2, close - open - 2), line.text.substr(close + 2), uses});
+        }
+    }
 
     std::vector<Written> HandWritten(const std::string& word) const {
         const auto found = m_HandWritten.find(word);
@@ -128,20 +124,21 @@ private:
         const auto isSlur = [this](const std::string& word) {
             return IsLowerWord(word) && m_Lexicon.Offensive().Matches(Upper(word));
         };
-        return sense.isAbusive || HoldsAny(sense.gloss, kAbusiveGlosses) ||
+        return sense.isAbusive || HoldsAny(sense.gloss, m_AbusivePhrases) ||
                std::ranges::any_of(Split(sense.gloss, " ,;:()`'-"), isSlur);
     }
 
+    /// Such a sense is shown only for a word that means nothing else.
     bool IsCoarse(const Sense& sense) const {
         const auto isObscene = [this](const std::string& word) { return m_Lexicon.Offensive().Matches(word); };
-        return HoldsAny(sense.gloss, kCoarseGlosses) || std::ranges::any_of(sense.synonyms, isObscene);
+        return HoldsAny(sense.gloss, m_CoarsePhrases) || std::ranges::any_of(sense.synonyms, isObscene);
     }
 
     std::vector<Sense> SensesOf(const Reading& reading) const {
         std::vector<Sense> senses;
         for (const auto& written : HandWritten(reading.base)) {
             if (written.part == NameOf(reading.part)) {
-                senses.push_back({.gloss = written.gloss, .uses = kHandWrittenUses});
+                senses.push_back({.gloss = written.gloss, .uses = written.uses});
             }
         }
         std::ranges::copy_if(m_WordNet.SensesOf(reading.base, reading.part), std::back_inserter(senses),
@@ -196,6 +193,8 @@ private:
     }
 
     const Lexicon& m_Lexicon;
+    std::vector<AssetLine> m_AbusivePhrases;
+    std::vector<AssetLine> m_CoarsePhrases;
     WordNet m_WordNet;
     std::map<std::string, std::vector<Written>> m_HandWritten;
 };
@@ -207,8 +206,7 @@ int Meaning::Uses() const {
 }
 
 Dictionary BuildDictionary(const Lexicon& lexicon, const std::filesystem::path& assets) {
-    const auto handWritten = assets / "words/definitions.txt";
-    const Definer definer(lexicon, handWritten);
+    const Definer definer(lexicon, assets);
 
     std::vector<std::pair<std::string, Entry>> entries;
     for (const auto& [word, size] : lexicon.Words()) {
@@ -230,7 +228,7 @@ Dictionary BuildDictionary(const Lexicon& lexicon, const std::filesystem::path& 
         }
     }
     if (!missing.empty()) {
-        Fail("{}: these common words need a definition: {}", handWritten.string(), fmt::join(missing, " "));
+        Fail("these common words need a definition in words/definitions.txt: {}", fmt::join(missing, " "));
     }
     if (dictionary.size() < kFewestWords) {
         Fail("the dictionary has only {} words", dictionary.size());

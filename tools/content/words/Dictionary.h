@@ -27,7 +27,7 @@ struct Entry {
 /// Upper-case words with their definitions.
 using Dictionary = std::map<std::string, Entry>;
 
-/// Defines the lexicon's words from WordNet and from words/definitions.txt below `assets`. A rare word that neither
+/// Defines the lexicon's words from WordNet and from the hand-written senses below `assets`. A rare word that neither
 /// knows is left out; a common one is a failure.
 Dictionary BuildDictionary(const Lexicon& lexicon, const std::filesystem::path& assets);
 

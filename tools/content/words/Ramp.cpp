@@ -8,7 +8,7 @@ namespace {
 constexpr int kLastCommonLevel = 500;
 constexpr int kLastFiveLetterLevel = 100;
 constexpr double kCoinAnswerChance = 0.3;
-constexpr double kNoShortAnswerChance = 0.27;
+constexpr double kNoShortAnswerChance = 0.22;
 
 /// A stretch of levels: the wheel sizes it draws from, and the most answers a five-letter wheel has in it.
 struct Stage {
