@@ -52,6 +52,8 @@ private:
 
     TextureStore* m_Store = nullptr;
     SDL_Texture* m_Texture = nullptr;
+    /// Keeps the texture of a large picture alive.
+    std::shared_ptr<Picture> m_Picture;
     float m_Density = 1;
 };
 

@@ -1,0 +1,90 @@
+#include "engine/draw/Mesh.h"
+
+#include "engine/draw/TextureStore.h"
+
+namespace lumi {
+namespace {
+
+constexpr int kExactCornerSide = 48;
+constexpr int kLargestCorner = 384;
+constexpr int kLargestSoftCorner = 96;
+
+/// Large corners come in steps, so that a shape that grows does not fill the atlas with every size on its way.
+int CornerSide(float pixels, bool soft) {
+    int side = std::max(1, RoundToInt(pixels));
+    if (side > kExactCornerSide) side = (side + 15) / 16 * 16;
+    return std::min(side, soft ? kLargestSoftCorner : kLargestCorner);
+}
+
+}  // namespace
+
+void Mesh::Reset(TextureStore* store, float density) {
+    vertices.clear();
+    indices.clear();
+    m_Store = store;
+    m_Texture = store ? store->Atlas() : nullptr;
+    m_Picture.reset();
+    m_Density = density;
+}
+
+Rect Mesh::Use(const Sprite& sprite, Vector2 size) {
+    if (!m_Store) return sprite.GetPicture() ? Rect{{0, 0}, {1, 1}} : Rect();
+    if (!sprite.GetPicture()) return m_Store->White();
+    const auto region = m_Store->PictureAt(sprite.GetPicture(), size * m_Density);
+    m_Texture = region.texture;
+    m_Picture = sprite.GetPicture();
+    return region.uv;
+}
+
+void Mesh::AddQuad(const Rect& rect, const Rect& uv, Color color) {
+    const int first = static_cast<int>(vertices.size());
+    vertices.push_back({rect.min, color, uv.min});
+    vertices.push_back({{rect.min.x, rect.max.y}, color, {uv.min.x, uv.max.y}});
+    vertices.push_back({rect.max, color, uv.max});
+    vertices.push_back({{rect.max.x, rect.min.y}, color, {uv.max.x, uv.min.y}});
+    AddTriangle(first, first + 1, first + 2);
+    AddTriangle(first + 2, first + 3, first);
+}
+
+void Mesh::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
+    if (rect.Empty()) return;
+    if (sprite && !sprite.GetPicture() && m_Store) return AddShape(sprite.GetShape(), rect, color * sprite.Tint());
+    AddQuad(rect, Use(sprite, rect.Size()), color * sprite.Tint());
+}
+
+void Mesh::AddShape(const Shape& shape, const Rect& rect, Color color) {
+    // Nine slices: one corner mirrored four times, its inner edges stretched between.
+    const float half = std::min(rect.Width(), rect.Height()) / 2;
+    const float reach = std::min(half, std::max({shape.radius, shape.outline + 2 / m_Density, shape.softness}));
+    const int side = CornerSide(reach * m_Density, shape.softness > 0);
+    const float pixel = reach / static_cast<float>(side);
+    const Rect corner = m_Store->Corner(
+        {std::min(shape.radius, reach) / pixel, shape.outline / pixel, std::min(shape.softness, reach) / pixel}, side);
+
+    const Vector2 stops[] = {rect.min - pixel, rect.min + reach, rect.max - reach, rect.max + pixel};
+    const Vector2 uvs[] = {corner.min, corner.max, corner.max, corner.min};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect slice{{stops[column].x, stops[row].y}, {stops[column + 1].x, stops[row + 1].y}};
+            if (slice.Empty() || (row == 1 && column == 1 && shape.outline > 0)) continue;
+            AddQuad(slice, {{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}}, color);
+        }
+    }
+}
+
+void Mesh::Transform(std::size_t first, const Affine& map) {
+    for (std::size_t i = first; i < vertices.size(); ++i) vertices[i].position = map(vertices[i].position);
+}
+
+void Mesh::CropQuads(const Rect& keep) {
+    for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+        const Rect rect{vertices[first].position, vertices[first + 2].position};
+        const Rect uv{vertices[first].uv, vertices[first + 2].uv};
+        for (Vertex& vertex : std::span(vertices).subspan(first, 4)) {
+            vertex.position = glm::clamp(vertex.position, keep.min, keep.max);
+            vertex.uv = uv.At(glm::clamp((vertex.position - rect.min) / rect.Size(), 0.0f, 1.0f));
+        }
+    }
+}
+
+}  // namespace lumi

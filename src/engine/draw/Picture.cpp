@@ -1,0 +1,122 @@
+#include "engine/draw/Picture.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace lumi {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kJpegQuality = 90;
+
+Bitmap FromSurface(SDL_Surface* loaded) {
+    Surface surface(loaded, SDL_FreeSurface);
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return {};
+    Bitmap bitmap;
+    bitmap.width = surface->w;
+    bitmap.height = surface->h;
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    bitmap.pixels.assign(pixels, pixels + static_cast<std::size_t>(surface->pitch) * surface->h);
+    return bitmap;
+}
+
+/// The longer side that a PNG's or JPEG's header declares; negative for anything else.
+std::int64_t DeclaredSide(std::span<const std::uint8_t> bytes) {
+    const auto number = [&](std::size_t at, std::size_t length) {
+        std::int64_t value = 0;
+        for (std::size_t i = at; i < at + length; ++i) value = value << 8 | (i < bytes.size() ? bytes[i] : 0);
+        return value;
+    };
+    if (number(0, 4) == 0x89504e47) return std::max(number(16, 4), number(20, 4));
+    if (number(0, 2) != 0xffd8) return -1;
+    for (std::size_t at = 2; number(at, 1) == 0xff; at += 2 + number(at + 2, 2)) {
+        const std::int64_t marker = number(at + 1, 1);
+        if (marker >= 0xc0 && marker <= 0xc2) return std::max(number(at + 5, 2), number(at + 7, 2));
+        // Only tables, application data and comments may be stepped over on the way to the frame header.
+        if (marker != 0xc4 && marker != 0xdb && marker != 0xdd && (marker < 0xe0 || marker == 0xff)) break;
+    }
+    return -1;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height)
+    : width(width), height(height), pixels(4 * static_cast<std::size_t>(width) * height, 255) {
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
+}
+
+Bitmap Bitmap::Decode(std::span<const std::uint8_t> bytes, int largestSide) {
+    const std::int64_t side = DeclaredSide(bytes);
+    if (side <= 0 || side > largestSide) return {};
+    return FromSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+}
+
+Bitmap Bitmap::Load(const std::filesystem::path& file) {
+    return FromSurface(IMG_Load(file.c_str()));
+}
+
+bool Bitmap::Save(const std::filesystem::path& file) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
+                                                             32, 4 * width, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface) return false;
+    if (file.extension() == ".png") return IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    return IMG_SaveJPG(surface.get(), file.c_str(), kJpegQuality) == 0;
+}
+
+Color Bitmap::Sample(Vector2 share) const {
+    if (Empty()) return kWhite;
+    const std::uint8_t* pixel = At(std::clamp(static_cast<int>(share.x * width), 0, width - 1),
+                                   std::clamp(static_cast<int>((1 - share.y) * height), 0, height - 1));
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
+}
+
+Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
+    Bitmap result(newWidth, newHeight);
+    const Vector2 step = Vector2(width, height) / Vector2(newWidth, newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            const Rect area{Vector2(x, y) * step, Vector2(x + 1, y + 1) * step};
+            float sums[4] = {};
+            for (int row = static_cast<int>(area.min.y); row < height && row < area.max.y; ++row) {
+                for (int column = static_cast<int>(area.min.x); column < width && column < area.max.x; ++column) {
+                    const Vector2 part = area.Intersect({Vector2(column, row), Vector2(column + 1, row + 1)}).Size();
+                    const std::uint8_t* pixel = At(column, row);
+                    const float weight = part.x * part.y * pixel[3];
+                    for (int c = 0; c < 3; ++c) sums[c] += weight * pixel[c];
+                    sums[3] += weight;
+                }
+            }
+            if (sums[3] <= 0) continue;
+            for (int c = 0; c < 3; ++c) result.At(x, y)[c] = RoundToInt(sums[c] / sums[3]);
+            result.At(x, y)[3] = std::min(255, RoundToInt(sums[3] / (step.x * step.y)));
+        }
+    }
+    return result;
+}
+
+const Bitmap& Picture::Pixels() {
+    if (m_Bitmap.Empty() && !m_File.empty()) {
+        m_Bitmap = Bitmap::Load(m_File);
+        if (m_Bitmap.Empty()) LogError("Cannot read the picture {}", std::exchange(m_File, {}).string());
+    }
+    return m_Bitmap;
+}
+
+Vector2 Picture::Size() {
+    if (m_Size.x == 0) m_Size = Vector2(Pixels().width, Pixels().height);
+    return m_Size;
+}
+
+void Picture::ReleasePixels() {
+    if (!m_File.empty()) m_Bitmap = {};
+}
+
+}  // namespace lumi

@@ -1,0 +1,101 @@
+#include "engine/draw/Renderer.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+
+namespace lumi {
+namespace {
+
+constexpr float kFaintest = 1.0f / 255;
+constexpr SDL_Color kSurround{0x0b, 0x10, 0x20, 0xff};
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value * 255 + 0.5f, 0.0f, 255.0f));
+}
+
+}  // namespace
+
+void Renderer::Draw() {
+    m_Camera = Affine{{1, 0}, {0, -1}, Screen::ToWindow({0, 0})} * Screen::Camera();
+    m_Screen = {Screen::Margin(), Screen::Margin() + Screen::Size()};
+    CollectGraphics(m_Items);
+    std::erase_if(m_Items, [](const DrawItem& item) {
+        return item.inherited.alpha * item.graphic->Alpha() < kFaintest ||
+               !std::isnormal(item.graphic->GetNode().ToWorld().Determinant());
+    });
+    const int generation = m_Store.Generation();
+    BuildMeshes();
+    if (m_Store.Generation() != generation) BuildMeshes();
+
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SDL_SetRenderDrawColor(m_Renderer, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+    SDL_RenderClear(m_Renderer);
+    m_DrawCalls = 0;
+    for (std::size_t i = 0; i < m_Items.size(); ++i) {
+        if (m_Meshes[i]) Add(m_Items[i], *m_Meshes[i]);
+    }
+    Flush();
+    m_Store.DropUnused();
+}
+
+void Renderer::BuildMeshes() {
+    const float canvasDensity = Screen::Size().x / Canvas::kReferenceSize.x;
+    m_Meshes.assign(m_Items.size(), nullptr);
+    for (std::size_t i = 0; i < m_Items.size(); ++i) {
+        Graphic& graphic = *m_Items[i].graphic;
+        const Node& node = graphic.GetNode();
+        // What is well outside a list's window is not worth a mesh.
+        const Rect bounds = node.WorldRect();
+        const Rect reach = Rect::Around(bounds.Center(), bounds.Size() + 1.0f);
+        if (reach.Intersect(m_Items[i].inherited.clip).Empty()) continue;
+        const Affine& toWorld = node.ToWorld();
+        const float scale = std::max(glm::length(toWorld.x), glm::length(toWorld.y)) * m_Camera.x.x / canvasDensity;
+        Guarded([&] { m_Meshes[i] = &graphic.CurrentMesh(&m_Store, canvasDensity, scale); });
+    }
+}
+
+void Renderer::Add(const DrawItem& item, const Mesh& mesh) {
+    if (mesh.indices.empty()) return;
+    const Rect clip = m_Camera.Bounds(item.inherited.clip).Intersect(m_Screen);
+    if (mesh.Texture() != m_Texture || clip != m_Clip) Flush();
+    m_Texture = mesh.Texture();
+    m_Clip = clip;
+
+    Affine toWindow = m_Camera * item.graphic->GetNode().ToWorld();
+    if (item.graphic->SnapsToPixels()) toWindow.origin = glm::round(toWindow.origin);
+    const int first = static_cast<int>(m_Vertices.size());
+    for (const Vertex& vertex : mesh.vertices) {
+        const Color& color = vertex.color;
+        m_Vertices.push_back(
+            {toWindow(vertex.position),
+             {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * item.inherited.alpha)},
+             vertex.uv});
+    }
+    for (const int index : mesh.indices) m_Indices.push_back(first + index);
+}
+
+void Renderer::Flush() {
+    static_assert(sizeof(WindowVertex) == sizeof(SDL_Vertex));
+    if (!m_Indices.empty() && !m_Clip.Empty()) {
+        const SDL_Rect clip{RoundToInt(m_Clip.min.x), RoundToInt(m_Clip.min.y), RoundToInt(m_Clip.Width()),
+                            RoundToInt(m_Clip.Height())};
+        SDL_RenderSetClipRect(m_Renderer, &clip);
+        SDL_RenderGeometry(m_Renderer, m_Texture, reinterpret_cast<const SDL_Vertex*>(m_Vertices.data()),
+                           static_cast<int>(m_Vertices.size()), m_Indices.data(), static_cast<int>(m_Indices.size()));
+        ++m_DrawCalls;
+    }
+    m_Vertices.clear();
+    m_Indices.clear();
+}
+
+Bitmap Renderer::ReadPixels() const {
+    Bitmap bitmap(RoundToInt(Screen::WindowSize().x), RoundToInt(Screen::WindowSize().y));
+    SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), 4 * bitmap.width);
+    for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4) bitmap.pixels[i] = 255;
+    return bitmap;
+}
+
+}  // namespace lumi

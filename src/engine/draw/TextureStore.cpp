@@ -1,0 +1,146 @@
+#include "engine/draw/TextureStore.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/core/Run.h"
+#include "engine/draw/Fonts.h"
+
+namespace lumi {
+namespace {
+
+constexpr int kAtlasWidth = 4096;
+constexpr int kAtlasHeight = 2048;
+constexpr float kLargestPacked = 512;
+/// Each size a picture is packed in is this share of the one before.
+constexpr float kSizeStep = 0.75f;
+/// The sprite cache and the store itself.
+constexpr long kIdlePictureHolders = 2;
+
+/// The bitmap with its edge repeated all round and with clear pixels in a neighbour's colour, so that smoothing picks
+/// up neither the next region nor a dark fringe.
+Bitmap Padded(const Bitmap& bitmap) {
+    const auto at = [&](int x, int y) {
+        return bitmap.At(std::clamp(x, 0, bitmap.width - 1), std::clamp(y, 0, bitmap.height - 1));
+    };
+    Bitmap padded(bitmap.width + 2, bitmap.height + 2);
+    for (int y = -1; y <= bitmap.height; ++y) {
+        for (int x = -1; x <= bitmap.width; ++x) {
+            std::uint8_t* pixel = padded.At(x + 1, y + 1);
+            std::memcpy(pixel, at(x, y), 4);
+            if (pixel[3] > 0) continue;
+            for (const std::uint8_t* near : {at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) {
+                if (near[3] > 0) std::memcpy(pixel, near, 3);
+            }
+        }
+    }
+    return padded;
+}
+
+/// How much of a pixel the shape covers, by the distance of the pixel's centre from the left and the bottom edge.
+float Coverage(const Shape& shape, Vector2 point) {
+    const Vector2 beyondCore = shape.radius - point;
+    const float depth =
+        shape.radius - glm::length(glm::max(beyondCore, 0.0f)) - std::min(std::max(beyondCore.x, beyondCore.y), 0.0f);
+    if (shape.softness > 0) return glm::smoothstep(0.0f, shape.softness, depth);
+    const float hole = shape.outline > 0 ? std::clamp(depth - shape.outline + 0.5f, 0.0f, 1.0f) : 0;
+    return std::clamp(depth + 0.5f, 0.0f, 1.0f) - hole;
+}
+
+}  // namespace
+
+TextureStore::TextureStore(SDL_Renderer* renderer)
+    : m_Renderer(renderer), m_Atlas(MakeTexture(kAtlasWidth, kAtlasHeight)) {
+    EmptyAtlas();
+}
+
+TextureStore::Texture TextureStore::MakeTexture(int width, int height) const {
+    Texture texture(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+                    SDL_DestroyTexture);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void TextureStore::EmptyAtlas() {
+    ++m_Generation;
+    m_Shelves.clear();
+    m_Glyphs.clear();
+    m_Corners.clear();
+    m_SmallPictures.clear();
+    Bitmap white(1, 1);
+    white.At(0, 0)[3] = 255;
+    m_White = Rect::Around(Pack(white).Center(), {0, 0});
+}
+
+Rect TextureStore::Pack(const Bitmap& bitmap) {
+    const Bitmap padded = Padded(bitmap);
+    auto shelf = std::ranges::find_if(m_Shelves, [&](const Shelf& row) {
+        return row.height >= padded.height && row.height <= padded.height * 3 / 2 + 16 &&
+               row.used + padded.width <= kAtlasWidth;
+    });
+    if (shelf == m_Shelves.end()) {
+        const int top = m_Shelves.empty() ? 0 : m_Shelves.back().top + m_Shelves.back().height;
+        const int height = (padded.height + 15) / 16 * 16;
+        if (top + height > kAtlasHeight) {
+            EmptyAtlas();
+            return Pack(bitmap);
+        }
+        shelf = m_Shelves.insert(m_Shelves.end(), {top, height, 0});
+    }
+    const SDL_Rect place{shelf->used, shelf->top, padded.width, padded.height};
+    shelf->used += padded.width;
+    SDL_UpdateTexture(m_Atlas.get(), &place, padded.pixels.data(), 4 * padded.width);
+    const Vector2 atlas(kAtlasWidth, kAtlasHeight);
+    return {Vector2(place.x + 1, place.y + place.h - 1) / atlas, Vector2(place.x + place.w - 1, place.y + 1) / atlas};
+}
+
+TextureStore::Region TextureStore::PictureAt(const std::shared_ptr<Picture>& picture, Vector2 pixels) {
+    Vector2 size = picture->Size();
+    if (size.x == 0) return {Atlas(), m_White};
+    if (std::max(size.x, size.y) > kLargestPacked) {
+        auto found = m_LargePictures.find(picture);
+        if (found == m_LargePictures.end()) {
+            const Bitmap& bitmap = picture->Pixels();
+            found = m_LargePictures.emplace(picture, MakeTexture(bitmap.width, bitmap.height)).first;
+            SDL_UpdateTexture(found->second.get(), nullptr, bitmap.pixels.data(), 4 * bitmap.width);
+            picture->ReleasePixels();
+        }
+        return {found->second.get(), {{0, 1}, {1, 0}}};
+    }
+
+    pixels = glm::max(glm::abs(pixels), 8.0f);
+    while (size.x * kSizeStep >= pixels.x && size.y * kSizeStep >= pixels.y) size = glm::ceil(size * kSizeStep);
+    const std::pair key(picture, RoundToInt(size.x));
+    if (const auto found = m_SmallPictures.find(key); found != m_SmallPictures.end()) return {Atlas(), found->second};
+    const Bitmap& bitmap = picture->Pixels();
+    const Rect uv = Pack(key.second == bitmap.width ? bitmap : bitmap.Shrunk(key.second, RoundToInt(size.y)));
+    return {Atlas(), m_SmallPictures[key] = uv};
+}
+
+const TextureStore::Glyph& TextureStore::GlyphOf(FontWeight weight, char32_t code, int pixels) {
+    const std::uint64_t key = std::uint64_t{code} << 32 | pixels << 1 | static_cast<int>(weight);
+    if (const auto found = m_Glyphs.find(key); found != m_Glyphs.end()) return found->second;
+    const auto [bitmap, offset] = Run::Get<Fonts>().Render(weight, code, pixels);
+    const Rect uv = bitmap.Empty() ? Rect() : Pack(bitmap);
+    return m_Glyphs[key] = {uv, {offset, offset + Vector2(bitmap.width, bitmap.height)}};
+}
+
+Rect TextureStore::Corner(const Shape& shape, int side) {
+    const std::array key{side, RoundToInt(shape.radius), RoundToInt(shape.outline * 4), RoundToInt(shape.softness)};
+    if (const auto found = m_Corners.find(key); found != m_Corners.end()) return found->second;
+    Bitmap bitmap(side + 1, side + 1);
+    for (int y = 0; y <= side; ++y) {
+        for (int x = 0; x <= side; ++x)
+            bitmap.At(x, side - y)[3] = RoundToInt(255 * Coverage(shape, Vector2(x, y) - 0.5f));
+    }
+    const Rect uv = Pack(bitmap);
+    return m_Corners[key] = uv;
+}
+
+void TextureStore::DropUnused() {
+    std::erase_if(m_LargePictures, [](const auto& entry) { return entry.first.use_count() <= kIdlePictureHolders; });
+}
+
+}  // namespace lumi

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/Picture.h"
+#include "engine/draw/Sprite.h"
+#include "engine/ui/TextStyle.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace lumi {
+
+/// The textures of one renderer. Glyphs, corners and small pictures are packed into one atlas at the size they are
+/// shown in, so that most of a screen is one draw call. A full atlas is emptied and fills again with what is in use.
+class TextureStore {
+public:
+    struct Region {
+        SDL_Texture* texture = nullptr;
+        /// `min` is the lower left.
+        Rect uv;
+    };
+
+    struct Glyph {
+        Rect uv;
+        /// In pixels from the glyph's origin.
+        Rect box;
+    };
+
+    explicit TextureStore(SDL_Renderer* renderer);
+
+    /// Changes whenever regions given out earlier are no longer good.
+    int Generation() const { return m_Generation; }
+    SDL_Texture* Atlas() const { return m_Atlas.get(); }
+
+    Rect White() const { return m_White; }
+    Region PictureAt(const std::shared_ptr<Picture>& picture, Vector2 pixels);
+    const Glyph& GlyphOf(FontWeight weight, char32_t code, int pixels);
+    /// The lower-left corner of a shape measured in pixels: `side` pixels of it and a clear margin of one outside.
+    Rect Corner(const Shape& shape, int side);
+
+    /// Frees the textures of large pictures that no sprite shows any more.
+    void DropUnused();
+
+private:
+    using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+    struct Shelf {
+        int top;
+        int height;
+        int used;
+    };
+
+    Texture MakeTexture(int width, int height) const;
+    Rect Pack(const Bitmap& bitmap);
+    void EmptyAtlas();
+
+    SDL_Renderer* m_Renderer;
+    Texture m_Atlas;
+    int m_Generation = 0;
+    std::vector<Shelf> m_Shelves;
+    Rect m_White;
+    std::unordered_map<std::uint64_t, Glyph> m_Glyphs;
+    std::map<std::array<int, 4>, Rect> m_Corners;
+    std::map<std::pair<std::shared_ptr<Picture>, int>, Rect> m_SmallPictures;
+    std::map<std::shared_ptr<Picture>, Texture> m_LargePictures;
+};
+
+}  // namespace lumi
