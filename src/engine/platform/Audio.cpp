@@ -1,0 +1,97 @@
+#include "engine/platform/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Run.h"
+
+namespace lumi {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr std::size_t kMostKeptNames = 10'000;
+
+}  // namespace
+
+AudioClip::~AudioClip() {
+    Mix_FreeChunk(samples);
+}
+
+Audio::Audio(Output output) {
+    if (output == Output::Silent) return;
+    // With no changes allowed SDL converts as it plays, so that loading a long clip does not stall a frame.
+    m_Open = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
+    if (!m_Open) LogWarning("No sound: {}", Mix_GetError());
+}
+
+Audio::~Audio() {
+    m_Clips.clear();
+    if (!m_Open) return;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Ref<AudioClip> Audio::Clip(std::string_view name) {
+    auto found = m_Clips.find(name);
+    if (found == m_Clips.end()) found = m_Clips.emplace(name, Load(name)).first;
+    return found->second.get();
+}
+
+std::unique_ptr<AudioClip> Audio::Load(std::string_view name) const {
+    const auto file = Resources::GameFile(fmt::format("Sounds/{}.wav", name));
+    auto clip = std::make_unique<AudioClip>();
+    clip->name = name;
+    if (m_Open) clip->samples = Mix_LoadWAV(file.c_str());
+    if (m_Open ? clip->samples != nullptr : std::filesystem::exists(file)) return clip;
+    LogWarning("Cannot load the sound {}", name);
+    return nullptr;
+}
+
+int Audio::NewChannel() {
+    if (m_Open) Mix_AllocateChannels(m_ChannelCount + 1);
+    return m_ChannelCount++;
+}
+
+AudioSource::AudioSource() : m_Audio(Run::Get<Audio>()), m_Channel(m_Audio->NewChannel()) {}
+
+void AudioSource::Play(const Ref<AudioClip>& clip, bool loop) {
+    m_Clip = clip;
+    m_State = State::Playing;
+    if (IsAudible()) {
+        Mix_PlayChannel(m_Channel, clip->samples, loop ? -1 : 0);
+    } else if (m_Audio->m_Started.size() < kMostKeptNames) {
+        m_Audio->m_Started.push_back(clip->name);
+    }
+}
+
+void AudioSource::Stop() {
+    m_State = State::Stopped;
+    if (IsAudible()) Mix_HaltChannel(m_Channel);
+}
+
+void AudioSource::Pause() {
+    if (!IsPlaying()) return;
+    m_State = State::Paused;
+    if (IsAudible()) Mix_Pause(m_Channel);
+}
+
+void AudioSource::UnPause() {
+    if (m_State != State::Paused) return;
+    m_State = State::Playing;
+    if (IsAudible()) Mix_Resume(m_Channel);
+}
+
+bool AudioSource::IsPlaying() const {
+    return m_State == State::Playing && (!IsAudible() || Mix_Playing(m_Channel));
+}
+
+void AudioSource::SetVolume(float volume) {
+    m_Volume = std::clamp(volume, 0.0f, 1.0f);
+    if (IsAudible()) Mix_Volume(m_Channel, RoundToInt(m_Volume * MIX_MAX_VOLUME));
+}
+
+}  // namespace lumi

@@ -1,0 +1,111 @@
+#include "engine/platform/PreferenceFile.h"
+
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace lumi {
+namespace {
+
+namespace fs = std::filesystem;
+
+SqlValue ToCell(const Preferences::Stored& value) {
+    return std::visit([](const auto& held) { return SqlValue(held); }, value);
+}
+
+std::optional<Preferences::Stored> FromCell(const SqlValue& cell) {
+    if (const auto* whole = std::get_if<std::int64_t>(&cell)) return static_cast<int>(*whole);
+    if (const auto* real = std::get_if<double>(&cell)) return static_cast<float>(*real);
+    if (const auto* text = std::get_if<std::string>(&cell)) return *text;
+    return std::nullopt;
+}
+
+[[noreturn]] void ThrowUnwritable(const fs::path& folder, std::string_view reason) {
+    throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}", folder.string(), reason));
+}
+
+}  // namespace
+
+PreferenceFile::PreferenceFile(const fs::path& folder)
+    : m_Path(folder / "preferences.db"), m_SparePath(folder / "preferences.spare.db") {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) ThrowUnwritable(folder, error.message());
+    // "e" keeps the lock from passing to a browser that the game starts.
+    m_Lock.reset(std::fopen((folder / "lock").c_str(), "ae"));
+    if (!m_Lock || access(folder.c_str(), W_OK) != 0) ThrowUnwritable(folder, std::strerror(errno));
+    if (flock(fileno(m_Lock.get()), LOCK_EX | LOCK_NB) != 0) {
+        throw std::runtime_error(fmt::format("Another game is already using the data folder {}", folder.string()));
+    }
+}
+
+Preferences::Values PreferenceFile::Load() {
+    try {
+        const bool hasSpare = fs::exists(m_SparePath);
+        // To SQLite a file cut down to nothing is a new database, not a damaged one.
+        if (hasSpare && fs::exists(m_Path) && fs::is_empty(m_Path)) Sqlite::SetAside(m_Path);
+        if (!hasSpare || fs::exists(m_Path)) {
+            if (auto values = TryRead()) return *values;
+        }
+        if (hasSpare) {
+            LogWarning("Going on from the last good copy of the saved game");
+            fs::copy_file(m_SparePath, m_Path);
+            if (auto values = TryRead()) return *values;
+        }
+        return TryRead().value();
+    } catch (const std::exception& error) {
+        ThrowUnwritable(m_Path.parent_path(), error.what());
+    }
+}
+
+std::optional<Preferences::Values> PreferenceFile::TryRead() {
+    try {
+        m_Database.emplace(m_Path);
+        m_Database->CheckIntegrity();
+        m_Database->Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        Preferences::Values values;
+        for (const SqlRow& row : m_Database->Query("SELECT key, value FROM preferences")) {
+            if (auto value = FromCell(row.cells[1])) values.emplace(row.Text(0), std::move(*value));
+        }
+        return values;
+    } catch (const SqliteError& error) {
+        // The statements above are sound, so a plain error means that the file's own header or schema is not.
+        if (!error.IsDamage() && error.code != SQLITE_ERROR) throw;
+        m_Database.reset();
+        LogWarning("The saved game is damaged, and is kept as {}", Sqlite::SetAside(m_Path).string());
+        return std::nullopt;
+    }
+}
+
+void PreferenceFile::Write(const std::set<std::string>& keys, const Preferences::Values& values) {
+    m_Database->Transaction([&] {
+        for (const std::string& key : keys) {
+            if (const auto found = values.find(key); found != values.end()) {
+                m_Database->Execute("REPLACE INTO preferences VALUES (?, ?)", {key, ToCell(found->second)});
+            } else {
+                m_Database->Execute("DELETE FROM preferences WHERE key = ?", {key});
+            }
+        }
+    });
+    m_SpareIsStale = true;
+}
+
+void PreferenceFile::Sync() {
+    if (!m_SpareIsStale) return;
+    m_Database->Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+
+    // The old spare stays until the new one is whole and on the disk.
+    const std::string draft = m_SparePath.string() + ".new";
+    fs::remove(draft);
+    m_Database->Execute("VACUUM INTO ?", {draft});
+    const File written(std::fopen(draft.c_str(), "re"));
+    if (!written || fsync(fileno(written.get())) != 0) ThrowUnwritable(m_Path.parent_path(), std::strerror(errno));
+    fs::rename(draft, m_SparePath);
+    m_SpareIsStale = false;
+}
+
+}  // namespace lumi

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdio>
+#include <optional>
+
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Sqlite.h"
+
+namespace lumi {
+
+/// The preferences on disk: a database, a spare copy of its last good state, and a lock on their folder.
+class PreferenceFile {
+public:
+    explicit PreferenceFile(const std::filesystem::path& folder);
+
+    /// Opens the database. A damaged one is set aside, and the spare copy takes its place.
+    Preferences::Values Load();
+    /// Stores the given keys as `values` has them, all or none.
+    void Write(const std::set<std::string>& keys, const Preferences::Values& values);
+    void Sync();
+
+private:
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    using File = std::unique_ptr<std::FILE, FileCloser>;
+
+    /// Nothing when the database is damaged, which sets it aside.
+    std::optional<Preferences::Values> TryRead();
+
+    std::filesystem::path m_Path;
+    std::filesystem::path m_SparePath;
+    File m_Lock;
+    std::optional<Sqlite> m_Database;
+    bool m_SpareIsStale = true;
+};
+
+}  // namespace lumi
