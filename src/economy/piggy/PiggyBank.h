@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Placed.h"
+
+namespace lumi {
+
+class Animator;
+class ButtonTouchEffect;
+class Image;
+class ParticleSystem;
+class Text;
+
+/// Saves the coins of bonus words, up to a cap, and gives them up for a rewarded video. It is hidden while empty.
+class PiggyBank : public Component {
+public:
+    static constexpr Vector2 kRestPosition{-109, -136};
+    static constexpr float kRestScale = 0.8f;
+
+    /// Stores the new balance at once; the label follows through `ShowAddCoinsNum`.
+    void AddPiggyBankCoins(int coinsNum);
+    /// Takes a coin that has landed, worth `addNum`. Without any worth it shows the stored balance.
+    void ShowAddCoinsNum(const NodeRef& coinObj, float addNum);
+    /// -1 stands for the stored balance.
+    void UpdateCoinsNum(int num);
+    void UpdateActive();
+    void OnClickPiggyBank();
+    /// Breaks the bank and sends its coins to the counter.
+    void AddCoins();
+
+    Ref<Node> m_Rect;
+    Ref<ButtonTouchEffect> m_PiggyBankBtn;
+    Ref<Text> m_PiggyBankText;
+    Ref<Animator> m_PiggyAni;
+    Ref<ParticleSystem> m_PiggyParticle;
+    Ref<Node> m_LightObj;
+    Ref<Image> m_PiggyBankImage;
+    /// Where coins land.
+    Ref<Node> m_CoinParent;
+    Ref<Node> m_EndPosition;
+
+protected:
+    void Start() override;
+
+private:
+    void PayOut();
+
+    float m_ShowCoinsValue = 0;
+};
+
+/// A bank about 150 by 170 on the screen. It rests at `kRestPosition` from the middle of the parent's right edge, so
+/// place it through its parent.
+Placed<PiggyBank> MakePiggyBank(const NodeRef& parent, std::string name);
+
+}  // namespace lumi
