@@ -1,0 +1,61 @@
+#include "engine/core/Strings.h"
+#include "engine/platform/Random.h"
+#include "frame/define/GameDefine.h"
+#include "frame/game/GameManager.h"
+#include "frame/time/TimeUtil.h"
+
+namespace lumi {
+namespace {
+
+/// The first-open time is stored as its ticks, with this bit set to mark them as UTC.
+constexpr std::int64_t kUtcTag = std::int64_t{1} << 62;
+
+std::optional<DateTime> StoredFirstOpenTime() {
+    const auto tagged = ParseInt64(PlayerPrefsUtil::GetString(GameDefine::AppFirstOpen));
+    return tagged ? std::optional(DateTime::FromTicks(*tagged & (kUtcTag - 1))) : std::nullopt;
+}
+
+void RecordFirstLogin() {
+    if (PlayerPrefsUtil::Exists(GameDefine::FristLoginTimeKey)) return;
+    PlayerPrefsUtil::SetString(GameDefine::FristLoginTimeKey, std::to_string(TimeUtil::GetCurrTime()));
+}
+
+void RecordFirstOpen() {
+    if (!PlayerPrefsUtil::GetString(GameDefine::AppFirstOpen).empty()) return;
+    PlayerPrefsUtil::SetString(GameDefine::AppFirstOpen, std::to_string(UtcNow().Ticks() | kUtcTag));
+    PlayerPrefsUtil::SetString(GameDefine::AppFirstInstallVersion, GameDefine::Version());
+}
+
+}  // namespace
+
+void GameManager::Start() {
+    RecordFirstLogin();
+    ShowSalePassLevel = Rng().Range(0, 2);
+    CountGameDay();
+    RecordFirstOpen();
+}
+
+void GameManager::CountGameDay() {
+    const DateTime now = LocalNow();
+    TotalGameDay = PlayerPrefsUtil::GetInt(GameDefine::TotalGameDay);
+    if (PlayerPrefsUtil::GetDateTime(GameDefine::LastGameTime, now).DayOfYear() != now.DayOfYear()) {
+        PlayerPrefsUtil::SetInt(GameDefine::TotalGameDay, ++TotalGameDay);
+    }
+    PlayerPrefsUtil::SetDateTime(GameDefine::LastGameTime, now);
+}
+
+bool GameManager::In24Hours() const {
+    const auto firstOpen = StoredFirstOpenTime();
+    return firstOpen && UtcNow() - *firstOpen < TimeSpan::FromDays(1);
+}
+
+DateTime GameManager::GetFirstOpenTime() const {
+    return StoredFirstOpenTime().value_or(UtcNow());
+}
+
+bool GameManager::IsFirstDayLogin() const {
+    if (!PlayerPrefsUtil::Exists(GameDefine::FristLoginTimeKey)) return true;
+    return !TimeUtil::UtcSameDay(ParseInt64(PlayerPrefsUtil::GetString(GameDefine::FristLoginTimeKey)).value_or(0));
+}
+
+}  // namespace lumi
