@@ -42,6 +42,10 @@ void InputField::EndEdit() {
     onEndEdit(m_Value);
 }
 
+void InputField::OnDisable() {
+    if (std::exchange(m_Editing, false) && !IsDoomed()) ShowValue();
+}
+
 void InputField::Update() {
     if (!m_Editing) return;
     m_BlinkTime = std::fmod(m_BlinkTime + Time::UnscaledDelta(), kBlinkPeriod);

@@ -33,8 +33,8 @@ public:
     Ref<Node> m_Caret;
 
 protected:
-    void OnEnable() override { ShowValue(); }
-    void OnDisable() override { m_Editing = false; }
+    void Start() override { ShowValue(); }
+    void OnDisable() override;
 
 private:
     void Update() override;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace lumi {
+
+/// The praise banner after a good word: pops in, holds, drops away and removes itself.
+class EncourageEffect : public Component {
+public:
+    /// `bannerNumber` counts from 1; one that names no banner gives the first.
+    void ShowEffect(int bannerNumber, std::string praise, Action onComplete = {});
+
+    Ref<lumi::CanvasGroup> CanvasGroup;
+    Ref<Text> EncourageText;
+    Ref<Image> BannerImage;
+    std::vector<Sprite> BannerSpriteList;
+};
+
+void BuildEncourageEffect(Node& root);
+
+}  // namespace lumi

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/ParticleSystem.h"
+
+namespace lumi {
+
+/// The light that a found word turns into at the end of a level. It glows in the word's colour, is flown to the points
+/// counter and bursts there.
+class LineSpaceEffect : public Component {
+public:
+    void ShowLightParticle(Color color);
+    /// Bursts, and is hidden and back at its parent's pivot two seconds later.
+    void PlayBombParticle();
+
+    Ref<Node> m_LightParticleObj;
+    std::vector<Ref<ParticleSystem>> m_Particles;
+    Ref<Node> m_BombParticleObj;
+
+private:
+    Routine ResetAfterBurst();
+};
+
+void BuildLineSpaceEffect(Node& root);
+
+}  // namespace lumi

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+
+namespace lumi {
+
+/// Tints the graphic of its node with a gradient towards `color`.
+class ColorGradualChange : public MeshEffect {
+public:
+    void ModifyMesh(Mesh& mesh) override;
+
+    /// The colour is reached at the top, or at the right.
+    Axis mDirection = kVertical;
+    Color color = kWhite;
+    /// Whatever the direction, the colour is reached along the upright middle line of each quad.
+    bool isMid = true;
+
+private:
+    void TintMiddles(Mesh& mesh) const;
+    void TintAcross(Mesh& mesh) const;
+};
+
+/// Draws the plain image of its node with a mesh that leaves out the picture's transparent margins.
+class PolygonImage : public MeshEffect {
+public:
+    void ModifyMesh(Mesh& mesh) override;
+};
+
+}  // namespace lumi
