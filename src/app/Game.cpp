@@ -1,0 +1,39 @@
+#include "app/Game.h"
+
+#include "app/Tables.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scene.h"
+
+namespace lumi {
+
+Game::Game(const std::filesystem::path& playerData, const Settings& settings, const std::function<void()>& prepare) {
+    CheckGameData();
+    Run::Get<Resources>() = {Resources::DefaultGameData(), playerData};
+    Run::Provide(std::make_shared<Preferences>(playerData));
+    Run::Get<Settings>() = settings;
+    prepare();
+    ThisDevice().reachable &= settings.online;
+
+    RegisterTemplates();
+    RegisterScenes();
+    LoadSceneAsync("Loading");
+}
+
+Game::~Game() {
+    Engine::End();
+}
+
+void Game::CheckGameData() {
+    for (const char* part : {"CrossGameLevel", "db/config.db", "Fonts", "Sounds", "Textures"}) {
+        std::error_code error;
+        if (const auto path = Resources::DefaultGameData() / part; !std::filesystem::exists(path, error)) {
+            throw std::runtime_error(fmt::format("The game's data is missing: {}", path.string()));
+        }
+    }
+}
+
+}  // namespace lumi

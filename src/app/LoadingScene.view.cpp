@@ -1,0 +1,21 @@
+#include "app/LoadingScene.h"
+
+#include "frame/audio/AudioManager.h"
+#include "frame/game/GameManager.h"
+#include "frame/game/LoadPanel.h"
+#include "skin/Pieces.h"
+
+namespace lumi {
+
+void BuildLoadingScene(Node& root) {
+    Make<GameManager>(root, "GameManager");
+    Make<AudioManager>(root, "AudioManager");
+
+    const auto panel = Make<Canvas>(root, "Canvas").With<LoadPanel>();
+    skin::Label(panel, "Title", skin::kDisplay.Sized(160), "Lumivane").At({0.5f, 0.76f}, 0, 0);
+    skin::Label(panel, "Status", skin::kCaption.Sized(40), "Loading").At(kBottom, 0, 340);
+    panel->LoadingSlider =
+        skin::ProgressBar(panel, "LoadingSlider", 100, skin::kAmber).Size(720, 48).At(kBottom, 0, 260);
+}
+
+}  // namespace lumi

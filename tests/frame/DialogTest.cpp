@@ -1,0 +1,75 @@
+#include "frame/bus/EventManager.h"
+#include "frame/dialogs/MessagePanel.h"
+#include "frame/dialogs/UIManager.h"
+#include "frame/widgets/ButtonTouchEffect.h"
+#include "skin/Dialogs.h"
+#include "support/EngineTest.h"
+
+namespace lumi {
+namespace {
+
+using testing::ElementsAre;
+
+struct DialogTest : EngineTest {
+    DialogTest() {
+        RegisterTemplate(MessagePanel::kPath, BuildMessagePanel);
+        for (const char* path : {"A", "B"}) {
+            RegisterTemplate(path, [](Node& root) { skin::Dialog(root.Add<UIBase>(), "Title", {800, 800}); });
+        }
+    }
+
+    UIManager& manager = UIManager::Instance();
+};
+
+TEST_F(DialogTest, AnOpenDialogMovesToTheHeadAndTheLastCloseIsAnnouncedAfterItsAnimation) {
+    int announced = 0;
+    Listen(EventName::UI_EVENT_CLOSE_ALL_DIALOG, &canvas, [&] { ++announced; });
+    manager.ShowUI("A");
+    const Ref<UIBase> first = manager.GetUI("A");
+    manager.ShowUI("B");
+    manager.ShowUI("A");
+    manager.ShowUI("Missing");
+    EXPECT_EQ(TakeLoggedErrors().size(), 1u);
+    EXPECT_THAT(manager.OpenPaths(), ElementsAre("A", "B"));
+    EXPECT_EQ(first, manager.GetLastOpenUI());
+
+    manager.CloseUI("B");
+    manager.CloseUI("A");
+    EXPECT_FALSE(manager.IsOpenDailogOrPanel());
+    EXPECT_EQ(announced, 0);
+    Wait(0.4f);
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(first);
+}
+
+TEST_F(DialogTest, AToastReplacesTheOneBeforeAndGetsItsFullTime) {
+    ShowToast("one");
+    Wait(1.5f);
+    ShowToast("two");
+    Wait(1.8f);
+    EXPECT_EQ(manager.GetNode().ChildCount(), 1);
+    EXPECT_FALSE(manager.IsOpenDailogOrPanel());
+    Wait(0.2f);
+    EXPECT_EQ(manager.GetNode().ChildCount(), 0);
+}
+
+TEST_F(DialogTest, AButtonIgnoresDoubleTapsTheLockAndTapsOnADialogAboveIt) {
+    int clicks = 0;
+    const Ref<ButtonTouchEffect> button = skin::Button(canvas, "Button", "GO");
+    button->AddListener({&canvas, [&] { ++clicks; }});
+    Stroke({kMiddle});
+    Stroke({kMiddle});
+    Raise(EventName::GAME_PLAY_CAN_CLICK_BUTTON, false);
+    Wait(0.5f);
+    Stroke({kMiddle});
+    Raise(EventName::GAME_PLAY_CAN_CLICK_BUTTON, true);
+    manager.ShowUI("A");
+    Stroke({kMiddle});
+    EXPECT_EQ(clicks, 1);
+    manager.CloseAllUI();
+    Stroke({kMiddle});
+    EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
+}  // namespace lumi
