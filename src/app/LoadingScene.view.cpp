@@ -1,6 +1,8 @@
 #include "app/LoadingScene.h"
 
+#include "engine/scene/Scene.h"
 #include "frame/audio/AudioManager.h"
+#include "frame/background/EffectLayerManager.h"
 #include "frame/game/GameManager.h"
 #include "frame/game/LoadPanel.h"
 #include "skin/Pieces.h"
@@ -10,6 +12,7 @@ namespace lumi {
 void BuildLoadingScene(Node& root) {
     Make<GameManager>(root, "GameManager");
     Make<AudioManager>(root, "AudioManager");
+    Instantiate(BuildEffectLayerManager, root);
 
     const auto panel = Make<Canvas>(root, "Canvas").With<LoadPanel>();
     skin::Label(panel, "Title", skin::kDisplay.Sized(160), "Lumivane").At({0.5f, 0.76f}, 0, 0);

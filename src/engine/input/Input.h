@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Math.h"
 
 namespace lumi {
@@ -22,6 +23,10 @@ public:
     static bool BackPressed();
     /// What was typed in this frame, with '\b' for the backspace key and '\n' for enter.
     static const std::string& TypedText();
+
+    /// For a sheet that covers the game: while the callback's owner exists, the back key goes to the callback alone and
+    /// the pointer reads as idle here. Pointer events are sent as ever.
+    static void Capture(Action onBack);
 
     /// How many pixels the pointer must move before a press is a drag and no longer a click.
     static void SetDragThreshold(float pixels);

@@ -36,13 +36,13 @@ InputQueue& Queue() {
 }  // namespace
 
 bool Input::PointerDown() {
-    return Queue().m_Down;
+    return Queue().m_Down && Queue().m_Captors.empty();
 }
 bool Input::PointerHeld() {
-    return Queue().m_Held;
+    return Queue().m_Held && Queue().m_Captors.empty();
 }
 bool Input::PointerUp() {
-    return Queue().m_Up;
+    return Queue().m_Up && Queue().m_Captors.empty();
 }
 Vector2 Input::PointerPosition() {
     return Queue().m_Pointer.position;
@@ -55,6 +55,9 @@ bool Input::BackPressed() {
 }
 const std::string& Input::TypedText() {
     return Queue().m_Keys.typed;
+}
+void Input::Capture(Action onBack) {
+    Queue().m_Captors.push_back(std::move(onBack));
 }
 void Input::SetDragThreshold(float pixels) {
     Queue().m_DragThreshold = pixels;
@@ -99,6 +102,8 @@ void InputQueue::TakeReports() {
 
 void InputQueue::Dispatch() {
     m_Keys = std::exchange(m_Next, {});
+    std::erase_if(m_Captors, [](const Action& captor) { return !captor; });
+    if (!m_Captors.empty() && std::exchange(m_Keys.back, false)) Guarded(m_Captors.back());
     TakeReports();
     const bool moved = m_Pointer.delta != Vector2(0);
     if (!moved && !m_Down && !m_Up && m_Keys.wheel == 0) return;

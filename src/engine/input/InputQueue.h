@@ -44,6 +44,8 @@ private:
     void EndPress(Node* under);
 
     std::deque<Report> m_Reports;
+    /// Newest last.
+    std::vector<Action> m_Captors;
     Keys m_Next;
     Keys m_Keys;
     PointerEvent m_Pointer;
