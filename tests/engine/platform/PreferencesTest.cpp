@@ -1,0 +1,104 @@
+#include "engine/platform/Preferences.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Sqlite.h"
+#include "engine/platform/TempFolder.h"
+
+namespace lumi {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct PreferencesTest : testing::Test {
+    TempFolder temp;
+    fs::path folder = temp.Path() / "player";
+    fs::path file = folder / "preferences.db";
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart) {
+    const std::string awkward("it's\0\xff\n", 7);
+    {
+        Preferences prefs(folder);
+        prefs.SetInt("int", -7);
+        prefs.SetFloat("float", 2);
+        prefs.SetString("digits", "12");
+        prefs.SetString("awkward", awkward);
+        prefs.SetString("empty", "");
+        prefs.SetInt("gone", 1);
+        prefs.Commit();
+        prefs.DeleteKey("gone");
+    }
+    const Preferences prefs(folder);
+    EXPECT_EQ(prefs.GetInt("int"), -7);
+    EXPECT_EQ(prefs.GetFloat("float"), 2);
+    EXPECT_EQ(prefs.GetString("digits"), "12");
+    EXPECT_EQ(prefs.GetInt("digits", 5), 5);
+    EXPECT_EQ(prefs.GetString("awkward"), awkward);
+    EXPECT_EQ(prefs.GetString("empty", "default"), "");
+    EXPECT_FALSE(prefs.HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, ACrashLosesOnlyTheFrameUnderWay) {
+    Preferences prefs(folder);
+    prefs.SetInt("coins", 100);
+    prefs.Commit();
+    prefs.SetInt("coins", 0);
+
+    fs::copy(folder, temp.Path() / "crashed");
+    EXPECT_EQ(Preferences(temp.Path() / "crashed").GetInt("coins"), 100);
+}
+
+TEST_F(PreferencesTest, AFailedWriteStoresNothingIsLoggedOnceAndIsTriedAgain) {
+    Preferences prefs(folder);
+    Sqlite other(file);
+    other.Execute(
+        "CREATE TRIGGER full BEFORE INSERT ON preferences WHEN NEW.key = 'letter' "
+        "BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    TakeLoggedErrors();
+    prefs.SetInt("coins", 1);
+    prefs.SetInt("letter", 1);
+    prefs.Commit();
+    prefs.Commit();
+    EXPECT_THAT(TakeLoggedErrors(), testing::ElementsAre(HasSubstr("disk full")));
+    EXPECT_TRUE(other.Query("SELECT * FROM preferences").empty());
+
+    other.Execute("DROP TRIGGER full");
+    prefs.Commit();
+    EXPECT_EQ(other.Query("SELECT * FROM preferences").size(), 2u);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheSpareCopyIsUsed) {
+    const auto scribble = [&](int at) { std::fstream(file).seekp(at) << std::string(200, 'x'); };
+    const std::function<void()> damages[] = {
+        [&] { scribble(0); },
+        [&] { scribble(4096); },
+        [&] { fs::resize_file(file, 4500); },
+        [&] { fs::resize_file(file, 0); },
+    };
+    Preferences(folder).SetInt("coins", 900);
+    int count = 0;
+    for (const auto& damage : damages) {
+        damage();
+        EXPECT_EQ(Preferences(folder).GetInt("coins"), 900) << count;
+        EXPECT_TRUE(fs::exists(file.string() + ".damaged-" + std::to_string(++count)));
+    }
+
+    scribble(0);
+    std::ofstream(folder / "preferences.spare.db") << "damaged as well";
+    EXPECT_FALSE(Preferences(folder).HasKey("coins"));
+}
+
+TEST_F(PreferencesTest, RefusesAFolderInUseOrOneThatCannotBeWritten) {
+    const Preferences first(folder);
+    EXPECT_THAT([&] { Preferences second(folder); }, ThrowsMessage<std::runtime_error>(HasSubstr("Another game")));
+    EXPECT_THAT([&] { Preferences below(file / "x"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write")));
+}
+
+}  // namespace
+}  // namespace lumi

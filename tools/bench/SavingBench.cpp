@@ -1,0 +1,42 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/platform/Preferences.h"
+#include "engine/platform/TempFolder.h"
+
+namespace lumi {
+namespace {
+
+/// About what a player of some months has stored.
+void FillLikeALongGame(Preferences& prefs) {
+    for (int key = 0; key < 2000; ++key) prefs.SetString("letters" + std::to_string(key), "0|1|2|3|4|5");
+    prefs.Sync();
+}
+
+/// The frame in which a hint is bought: the coins, two counters and the level's progress.
+void SaveAFrame(benchmark::State& state) {
+    const TempFolder folder;
+    Preferences prefs(folder.Path());
+    FillLikeALongGame(prefs);
+    int frame = 0;
+    for (auto _ : state) {
+        for (const char* key : {"PlayerMoney", "ConsumeMoneyNum", "WantPropNum"}) prefs.SetInt(key, ++frame);
+        prefs.SetString("LevelHistoryStr", std::string(1000, 'x') + std::to_string(frame));
+        prefs.Commit();
+    }
+}
+BENCHMARK(SaveAFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void SaveAtAPause(benchmark::State& state) {
+    const TempFolder folder;
+    Preferences prefs(folder.Path());
+    FillLikeALongGame(prefs);
+    int pause = 0;
+    for (auto _ : state) {
+        prefs.SetInt("PlayerMoney", ++pause);
+        prefs.Sync();
+    }
+}
+BENCHMARK(SaveAtAPause)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace lumi
