@@ -7,8 +7,8 @@ namespace {
 
 TEST(IntVector, ReadsItsShortTextAndTreatsABrokenOneAsAbsent) {
     const std::pair<const char*, std::optional<IntVector2>> cases[] = {
-        {"-2,10", IntVector2(-2, 10)}, {",3,, +4,", IntVector2(3, 4)}, {"3,4,5", IntVector2(3, 4)},
-        {"3", IntVector2::zero},       {"1,2,3,4", IntVector2::zero},  {"3,x", std::nullopt},
+        {"-2,10", IntVector2(-2, 10)},   {",3,, +4,", IntVector2(3, 4)}, {"3,4,5", IntVector2(3, 4)},
+        {"3", IntVector2::zero},         {"1,2,3,4", IntVector2::zero},  {"3,x", std::nullopt},
         {"3,99999999999", std::nullopt},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(IntVector2::Parse(text), expected) << text;

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/platform/Preferences.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace lumi {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Sqlite.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace lumi {
 namespace {
