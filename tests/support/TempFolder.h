@@ -10,9 +10,9 @@ namespace lumi {
 /// An empty folder that goes with this object. It lies in memory where it can, so that no test waits for a disk.
 class TempFolder {
 public:
-    TempFolder() {
-        const std::filesystem::path memory = "/dev/shm";
-        std::string name = (exists(memory) ? memory : std::filesystem::temp_directory_path()) / "lumivane-XXXXXX";
+    TempFolder() : TempFolder("/dev/shm") {}
+    explicit TempFolder(const std::filesystem::path& parent) {
+        std::string name = (exists(parent) ? parent : std::filesystem::temp_directory_path()) / "lumivane-XXXXXX";
         if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make " + name);
         m_Path = name;
     }

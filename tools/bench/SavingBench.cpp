@@ -6,6 +6,8 @@
 namespace lumi {
 namespace {
 
+constexpr const char* kOnDisk = "/var/tmp";
+
 /// About what a player of some months has stored.
 void FillLikeALongGame(Preferences& prefs) {
     for (int key = 0; key < 2000; ++key) prefs.SetString("letters" + std::to_string(key), "0|1|2|3|4|5");
@@ -14,7 +16,7 @@ void FillLikeALongGame(Preferences& prefs) {
 
 /// The frame in which a hint is bought: the coins, two counters and the level's progress.
 void SaveAFrame(benchmark::State& state) {
-    const TempFolder folder;
+    const TempFolder folder(kOnDisk);
     Preferences prefs(folder.Path());
     FillLikeALongGame(prefs);
     int frame = 0;
@@ -27,7 +29,7 @@ void SaveAFrame(benchmark::State& state) {
 BENCHMARK(SaveAFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void SaveAtAPause(benchmark::State& state) {
-    const TempFolder folder;
+    const TempFolder folder(kOnDisk);
     Preferences prefs(folder.Path());
     FillLikeALongGame(prefs);
     int pause = 0;

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "frame/audio/AudioModule.h"
 #include "frame/bus/EventManager.h"
+#include "frame/dialogs/UIManager.h"
 #include "frame/game/GameSceneManager.h"
 
 namespace lumi {
@@ -28,6 +29,10 @@ void GameManager::Update() {
 void GameManager::CheckAndroidEscape() {
     if (!Input::BackPressed()) return;
     PlaySound("click");
+    if (const UIBase* dialog = UIManager::Instance().GetLastOpenUI()) {
+        if (dialog->EscapeType == WindowEscapeType::Close) UIManager::Instance().CloseUI(*dialog);
+        return;
+    }
     const std::string& scene = GameSceneManager::Instance().GetCurrentSceneName();
     if (scene != "Loading" && scene != "Home") Raise(EventName::UI_EVENT_BACK_ESCAPE);
 }

@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Screen.h"
+#include "frame/background/EffectLayerManager.h"
+#include "frame/dialogs/UIManager.h"
 #include "frame/game/GameManager.h"
 
 namespace lumi {
@@ -21,9 +23,11 @@ void GameSceneManager::LoadScene(std::string sceneName, Action callback, Action 
 }
 
 // The callbacks are guarded: one that failed would end the routine, and no scene could ever be loaded again.
-Routine GameSceneManager::Load(Action callback, Action frameCallback, [[maybe_unused]] bool clearUI) {
+Routine GameSceneManager::Load(Action callback, Action frameCallback, bool clearUI) {
     m_IsLoadScene = true;
     co_await LoadSceneAsync(m_CurrentSceneName);
+    UIManager::Instance().SceneChanged(clearUI);
+    if (EffectLayerManager::Instance()) EffectLayerManager::Instance()->SceneChanged();
     Guarded(callback);
     Input::SetDragThreshold(static_cast<float>(Screen::Height() / kDragThresholdsPerScreen));
     co_await EndOfFrame();
