@@ -13,10 +13,6 @@ void UIManager::OnInit() {
     Listen(EventName::UI_UIMANAGER_UI_CHANGE, this, &UIManager::UIChangeEvent);
 }
 
-void UIManager::ShowUI(std::string_view path) {
-    Open(std::string(path), nullptr, nullptr);
-}
-
 void UIManager::ShowUI(std::string_view path, const Params& params) {
     Open(std::string(path), &params, nullptr);
 }

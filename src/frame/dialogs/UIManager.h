@@ -13,8 +13,7 @@ namespace lumi {
 class UIManager : public MonoSingleton<UIManager> {
 public:
     /// A dialog that is open already only moves to the head of the list; an open toast is replaced.
-    void ShowUI(std::string_view path);
-    void ShowUI(std::string_view path, const Params& params);
+    void ShowUI(std::string_view path, const Params& params = {});
     /// The callbacks reach only a dialog that is made anew.
     void ShowUIAndResiterCallback(std::string_view path, const std::vector<Action>& callbacks,
                                   const Params* params = nullptr);
