@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Tables.h"
+#include "data/assets/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -18,6 +19,7 @@ Game::Game(const std::filesystem::path& playerData, const Settings& settings, co
     prepare();
     ThisDevice().reachable &= settings.online;
 
+    DataManager::LoadGameData();
     RegisterTemplates();
     RegisterScenes();
     LoadSceneAsync("Loading");

@@ -1,5 +1,7 @@
 #include "app/LoadingScene.h"
 
+#include "data/assets/DataManager.h"
+#include "data/database/SqliteManager.h"
 #include "engine/scene/Scene.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/background/EffectLayerManager.h"
@@ -12,6 +14,8 @@ namespace lumi {
 void BuildLoadingScene(Node& root) {
     Make<GameManager>(root, "GameManager");
     Make<AudioManager>(root, "AudioManager");
+    Make<DataManager>(root, "DataManager");
+    Make<SqliteManager>(root, "SqliteManager");
     Instantiate(BuildEffectLayerManager, root);
 
     const auto panel = Make<Canvas>(root, "Canvas").With<LoadPanel>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumi {
@@ -17,6 +18,13 @@ struct GameLevel {
     /// The board; see `AnswerLayout`.
     std::string answerLayout;
 
+    /// Reads the short text; with fewer than five parts the level stays empty.
+    static GameLevel FromShortString(std::string_view text);
+    /// The five fields joined by "&".
+    std::string ToShortString() const;
+    /// For logs.
+    std::string ToString() const;
+
     bool operator==(const GameLevel& other) const { return level == other.level; }
 };
 
@@ -32,6 +40,9 @@ struct GameScenery {
     /// The background of the praise banner, counted from "1".
     std::string enBgIndex;
     std::vector<GameLevel> levelList;
+
+    /// The fields joined by "$", the last being the levels' short texts joined by "@".
+    std::string ToShortString() const;
 };
 
 struct GameCountry {

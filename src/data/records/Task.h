@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/records/GameReward.h"
 #include "engine/core/Enum.h"
 
 namespace lumi {
@@ -58,6 +59,9 @@ std::string NameOf(TaskRewardType type);
 struct TaskRewardInfo {
     TaskRewardType RewardType = TaskRewardType::Coin;
     int RewardNum = 0;
+
+    /// The same reward as `PlayerDataModule::GrantReward` takes it.
+    GameRewardInfo ToGameReward() const;
 
     bool operator==(const TaskRewardInfo&) const = default;
 };

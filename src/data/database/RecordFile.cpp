@@ -1,0 +1,43 @@
+#include "data/database/RecordFile.h"
+
+#include "engine/core/Log.h"
+#include "frame/define/GameDefine.h"
+
+namespace lumi {
+
+std::vector<SqlRow> RecordFile::Query(const std::string& sql, const std::vector<SqlValue>& parameters) {
+    std::vector<SqlRow> rows;
+    Use([&](Sqlite& database) { rows = database.Query(sql, parameters); });
+    return rows;
+}
+
+void RecordFile::Use(const std::function<void(Sqlite&)>& work) {
+    try {
+        try {
+            work(Open());
+        } catch (const SqliteError& error) {
+            if (!error.IsDamage()) throw;
+            Close();
+            const std::filesystem::path aside = Sqlite::SetAside(Path());
+            LogWarning("{} is damaged and has been set aside as {}", m_Name, aside.string());
+            work(Open());
+        }
+    } catch (const std::runtime_error& error) {
+        LogWarning("Cannot use {}: {}", m_Name, error.what());
+        Close();
+    }
+}
+
+std::filesystem::path RecordFile::Path() const {
+    return GameDefine::DatabasePath() / m_Name;
+}
+
+Sqlite& RecordFile::Open() {
+    if (!m_Database) {
+        std::filesystem::create_directories(GameDefine::DatabasePath());
+        m_Database.emplace(Path()).Execute(m_Schema);
+    }
+    return *m_Database;
+}
+
+}  // namespace lumi
