@@ -1,5 +1,5 @@
-#include "data/player/Counters.h"
 #include "data/player/PlayerDataModule.h"
+#include "data/player/Counters.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "frame/define/GameDefine.h"

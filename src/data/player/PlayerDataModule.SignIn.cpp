@@ -1,5 +1,5 @@
-#include "data/player/Counters.h"
 #include "data/player/PlayerDataModule.h"
+#include "data/player/Counters.h"
 #include "engine/platform/Clock.h"
 #include "frame/define/GameDefine.h"
 
@@ -58,7 +58,13 @@ GameRewardList PlayerDataModule::SignIn() {
 GameRewardList PlayerDataModule::GetSignInRewardInfo(int index) {
     using enum GameRewardType;
     const GameRewardList cells[kWindowDays] = {
-        {{Coin, 30}}, {{Box, 1}}, {{Hint, 1}}, {{Coin, 100}}, {{Bullseye, 1}}, {{Box, 1}}, {{Rocket, 1}, {Coin, 50}, {Hint, 1}},
+        {{Coin, 30}},
+        {{Box, 1}},
+        {{Hint, 1}},
+        {{Coin, 100}},
+        {{Bullseye, 1}},
+        {{Box, 1}},
+        {{Rocket, 1}, {Coin, 50}, {Hint, 1}},
     };
     return index >= 0 && index < kWindowDays ? cells[index] : GameRewardList();
 }

@@ -1,5 +1,5 @@
-#include "data/player/Counters.h"
 #include "data/player/PlayerDataModule.h"
+#include "data/player/Counters.h"
 #include "engine/core/Log.h"
 #include "frame/bus/EventManager.h"
 #include "frame/define/GameDefine.h"
@@ -97,8 +97,7 @@ int PlayerDataModule::GetConsumePropNum(PropType propType) const {
     return ReadCounter(propType, &PropKeys::consumed);
 }
 
-void PlayerDataModule::AddPropNum(PropType propType, ResourceType, AnalyticPropCart, int num,
-                                  bool isUpdateNum) {
+void PlayerDataModule::AddPropNum(PropType propType, ResourceType, AnalyticPropCart, int num, bool isUpdateNum) {
     if (num <= 0) return;
     if (const PropKeys* keys = KeysOf(propType)) {
         const int count = AddToStored(keys->count, num);

@@ -168,8 +168,8 @@ int PlayerDataModule::GetWordPassShowIndex() const {
 
 GameRewardList PlayerDataModule::GetTurntableRewardInfoList() {
     using enum GameRewardType;
-    return {{Hint, 1, 2}, {Coin, 100, 3}, {Coin, 9, 0},     {Coin, 50, 6},
-            {Rocket, 1, 2}, {Hint, 2, 2}, {Bullseye, 1, 3}, {Hint, 1, 3}};
+    return {{Hint, 1, 2},   {Coin, 100, 3}, {Coin, 9, 0},     {Coin, 50, 6},
+            {Rocket, 1, 2}, {Hint, 2, 2},   {Bullseye, 1, 3}, {Hint, 1, 3}};
 }
 
 }  // namespace lumi

@@ -24,8 +24,8 @@ struct Prize {
 };
 
 constexpr Prize kPrizes[] = {
-    {{Type::Coin50, 30, true}, 40, 20},  {{Type::Light1, 1, false}, 10, 20},  {{Type::Coin100, 50, true}, 20, 20},
-    {{Type::Bazi1, 1, false}, 10, 20},   {{Type::Coin200, 75, true}, 20, 20},
+    {{Type::Coin50, 30, true}, 40, 20}, {{Type::Light1, 1, false}, 10, 20},  {{Type::Coin100, 50, true}, 20, 20},
+    {{Type::Bazi1, 1, false}, 10, 20},  {{Type::Coin200, 75, true}, 20, 20},
 };
 
 }  // namespace

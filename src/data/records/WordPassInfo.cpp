@@ -115,7 +115,8 @@ std::optional<PassRewardMessage> Preview(const Contents& contents) {
     if (contents.empty()) return std::nullopt;
     PassRewardMessage message{std::ranges::all_of(contents, &Content::IsCertain) ? "Contains:" : "Chance to get:"};
     for (const auto& [type, least, most, chance] : contents) {
-        message.m_List.push_back({type, least == most ? fmt::format("x{}", least) : fmt::format("x{}-{}", least, most)});
+        message.m_List.push_back(
+            {type, least == most ? fmt::format("x{}", least) : fmt::format("x{}-{}", least, most)});
     }
     return message;
 }
