@@ -12,15 +12,15 @@ void BuildEncourageEffect(Node& root) {
         effect.BannerSpriteList.push_back(Sprite::Circle().Tinted(color));
     }
 
+    for (Vector2 end : {kLeft, kRight}) {
+        skin::SparkleBurst(root, "Sparks", 130, skin::Starts::OnShow).At(end, 0, 0);
+    }
     Make<Image>(root, "Shadow", Sprite::Rounded(Sprite::kFullyRound, 26), skin::kTextShadow)
         .Stretch(-18, -10, -18, -26);
     Make<Image>(root, "Rim", Sprite::Circle(), skin::kGold).Stretch(-5);
     effect.BannerImage = Make<Image>(root, "BannerImage", effect.BannerSpriteList.front()).Stretch();
     Make<Image>(root, "Gloss", Sprite::Circle(), kWhite.WithAlpha(0.18f)).Stretch(24, 7, 24, 50);
     effect.EncourageText = Make<Text>(root, "EncourageText", "", skin::kTitle.Sized(50)).Stretch(36, 0, 36, 0);
-    for (Vector2 end : {kLeft, kRight}) {
-        skin::SparkleBurst(root, "Sparks", 100, skin::Starts::OnShow).At(end, 0, 0);
-    }
 }
 
 }  // namespace lumi
