@@ -1,4 +1,5 @@
 #include "app/Tables.h"
+#include "economy/pass/WordPassStartPanel.h"
 #include "engine/scene/Scene.h"
 #include "frame/dialogs/MessagePanel.h"
 
@@ -6,6 +7,7 @@ namespace lumi {
 
 void RegisterTemplates() {
     RegisterTemplate("Prefabs/MessagePanel", BuildMessagePanel);
+    RegisterTemplate("Prefabs/WordPassStartPanel", BuildWordPassStartPanel);
 }
 
 }  // namespace lumi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,15 +49,14 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
+    void Slide(Vector2 position, std::optional<float> piggyBankX, Ease ease, float delay, float duration);
     Routine FlyCoins(int words, Action callback);
 
     WordsGetter m_GetExtraList;
     Vector2 m_ExtraDefaultPos{0};
     Vector2 m_ExtraAniPos{0};
-    Tween m_Slide;
     Tween m_Seq;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "crossword/complete/LevelRewards.h"
 #include "data/levels/GameData.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Placed.h"
@@ -34,7 +36,9 @@ public:
     /// Of the next button.
     void ControllerBtnEnable(bool state);
 
-    Ref<Image> m_Logo;
+    Ref<Image> m_Shade;
+    Ref<ParticleSystem> m_Confetti;
+    Ref<Node> m_Logo;
     Ref<Text> m_TitleText;
     Ref<CanvasGroup> m_TextCG;
     Ref<ButtonTouchEffect> m_NextBtn;
@@ -42,6 +46,7 @@ public:
     Ref<ParticleSystem> m_NextParticle;
     Ref<CanvasGroup> m_SceneryContainer;
     Ref<Slider> m_ScenerySlider;
+    Ref<Text> m_SceneryText;
     Ref<Text> m_ProgressText;
     Ref<ParticleSystem> m_GiftParticle;
     Ref<ParticleSystem> m_GiftLightParticle;
@@ -60,6 +65,46 @@ public:
     Ref<Node> m_WordOnlineRect;
     Ref<Node> m_BackRect;
     Ref<Node> m_MoneyRect;
+
+protected:
+    void Awake() override;
+    void OnEnable() override { UpdateTaskMark(); }
+    void Start() override;
+
+private:
+    void RecordFirstPass(const GameLevel& gameLevel, int extralNum);
+    void PlayAni(const Lights& lightList);
+    void ShowNextBtn();
+    void ShowWordPassStartPanel();
+    void OnClickNext();
+    /// Ends whatever is playing, and fades the panel away.
+    void Leave(Action onGone);
+    void UpdateTaskMark();
+
+    // What only a first pass shows: GameCompletePanel.firstPass.cpp.
+    Routine MoveLightList(Lights lightList, float downTime, float oneTime, float interval);
+    void DropLights(const Lights& lightList);
+    void ShowProgress();
+    void ShowSceneryAni();
+    void GetSceneryReward();
+    void ConfirmReward();
+    Routine DelayAddMoney(int rewardNum);
+    /// Pays what is left of the gift, without a show.
+    void PayOwedGift();
+
+    Vector2 m_RankPos{0};
+    Vector2 m_TaskPos{0};
+    Vector2 m_BackPos{0};
+    Vector2 m_MoneyPos{0};
+    Vector2 m_GiftPos{0};
+    int m_SceneryId = 0;
+    int m_CurrentLevel = 0;
+    bool m_IsPlayOldLevel = false;
+    bool m_IsFirstWordPass = false;
+    /// The scenery's gift, from the completion of its last level until it is paid.
+    std::optional<GameRewardInfo> m_OwedGift;
+    /// The step of the show that is playing.
+    Sequence m_Timeline;
 };
 
 /// The panel, hidden, filling its parent; it takes touches only on its buttons. The three nodes are the board's own:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/motion/Tween.h"
 #include "engine/scene/Placed.h"
 
 namespace lumi {
@@ -42,10 +43,14 @@ public:
     Ref<ParticleSystem> m_Particle;
 
 private:
+    void Shrink();
+    /// A time line that takes over from the one that is playing.
+    Sequence NewMotion();
     void ShowNum(int number);
     Routine StepUp(int target, int steps, float interval);
 
     int m_ShowNum = 0;
+    Sequence m_Motion;
 };
 
 /// A counter 520 across, shown, in the middle of its parent. Move and scale its node freely: it animates a child.

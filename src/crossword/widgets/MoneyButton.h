@@ -16,8 +16,7 @@ struct EventInfo;
 /// once, however many counters there are.
 class MoneyButton : public Component {
 public:
-    static constexpr const char* MaxMoney = "99999";
-
+    /// At most "99999".
     static std::string GetMoneyStr(int money);
 
     /// Binds the shop button.
@@ -51,7 +50,6 @@ private:
     void AddCoinAnimation(const EventInfo& info);
     void RefreshSaleSignal();
     Routine Burst(Vector2 startPosition, int number, float callbackDelayTime, Action completeCallback);
-    Node& NewCoin(Vector2 position, float scale);
     void CatchCoin(Node& coin);
 
     Tween tweener;

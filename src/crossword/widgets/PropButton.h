@@ -32,9 +32,11 @@ public:
     Ref<Text> m_PriceText;
     Ref<Text> m_CountText;
     Template m_AnmationObj;
+    /// How far the icon stands up to make room for the price.
+    float m_IconNormalRectY = 0;
 
 protected:
-    void Start() override;
+    void Awake() override;
 
 private:
     Routine FlyIn(Vector2 startPosition, int number, Action completeCallback, bool needRandom);

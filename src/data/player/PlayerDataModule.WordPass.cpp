@@ -82,8 +82,8 @@ int PlayerDataModule::WordPassCurrentExp() const {
     return PlayerPrefsUtil::GetInt(GameDefine::WordPassCurrentExp);
 }
 
-int PlayerDataModule::GetCurrentNeedExp() const {
-    return WordPassCurrentLevel() < kFirstDearLevel ? kCheapLevelExp : kDearLevelExp;
+int PlayerDataModule::GetLevelNeedExp(int level) {
+    return level < kFirstDearLevel ? kCheapLevelExp : kDearLevelExp;
 }
 
 bool PlayerDataModule::WordPassIsGetPass() const {

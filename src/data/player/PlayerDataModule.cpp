@@ -24,6 +24,11 @@ std::optional<int> ParseLevelId(std::string_view text) {
 }  // namespace
 
 void PlayerDataModule::OnInit() {
+    // The wallet credits flying coins itself, so that they count once however many counters show them.
+    Listen(EventName::UI_EVENT_COIN_ANIMATION, this, [this](const EventInfo& info) {
+        const auto* coins = info.Value.TryAs<AddCoinInfo>();
+        if (coins && coins->addCoin) UpdateMoney(coins->coin, coins->type, false, coins->place);
+    });
     m_Money = PlayerPrefsUtil::GetInt(GameDefine::PlayerMoney, kStartingMoney);
     m_LoginTime = TimeUtil::GetCurrTime();
     InitTasks();

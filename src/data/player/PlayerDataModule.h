@@ -170,7 +170,9 @@ public:
     /// The number of rows reached.
     int WordPassCurrentLevel() const;
     int WordPassCurrentExp() const;
-    int GetCurrentNeedExp() const;
+    /// The experience that takes a pass level to the next.
+    static int GetLevelNeedExp(int level);
+    int GetCurrentNeedExp() const { return GetLevelNeedExp(WordPassCurrentLevel()); }
     /// Whether the paid pass is owned this season.
     bool WordPassIsGetPass() const;
     void SetWordPassGetPass();

@@ -31,7 +31,7 @@ struct AddCoinInfo {
     /// As a rule the name of an `AnalyticCoinCart` member.
     std::string place;
     ResourceType type = ResourceType::Reward;
-    /// The counter credits the coins; a sender that has done so itself clears this.
+    /// The wallet credits the coins as the event is raised; a sender that has done so itself clears this.
     bool addCoin = true;
 };
 

@@ -17,7 +17,7 @@ class Text;
 /// flies in from the node tagged "TaskBtn".
 class WordPassButton : public Component {
 public:
-    /// By which the season's start dialog finds the badge, also while it is hidden.
+    /// The badge made last, by which the season's start dialog finds it even while it is hidden.
     static Ref<WordPassButton>& Current() { return Run::Get<Ref<WordPassButton>>(); }
 
     void UpdateWordPass();
@@ -36,10 +36,11 @@ public:
     Ref<Node> m_ExpParent;
 
 protected:
-    void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void HideRewardMark();
     void UpdateExperience();
     Routine PlayAddExpAni(int count, float oneChange);
     void FillBar(float gain);

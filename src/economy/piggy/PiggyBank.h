@@ -8,7 +8,6 @@ namespace lumi {
 
 class Animator;
 class ButtonTouchEffect;
-class Image;
 class ParticleSystem;
 class Text;
 
@@ -35,7 +34,6 @@ public:
     Ref<Animator> m_PiggyAni;
     Ref<ParticleSystem> m_PiggyParticle;
     Ref<Node> m_LightObj;
-    Ref<Image> m_PiggyBankImage;
     /// Where coins land.
     Ref<Node> m_CoinParent;
     Ref<Node> m_EndPosition;
@@ -44,6 +42,7 @@ protected:
     void Start() override;
 
 private:
+    void BounceOff(Node& coin);
     void PayOut();
 
     float m_ShowCoinsValue = 0;

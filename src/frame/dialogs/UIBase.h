@@ -44,13 +44,14 @@ protected:
     virtual void OnResiterCallback(const std::vector<Action>& /*callbacks*/) {}
     virtual void OnShowOver() {}
     virtual void OnCloseOver() {}
+    /// Ends the close, for a dialog that has replaced the close animation with its own.
+    void DoClose();
 
 private:
     bool IsAnimated() const { return m_Content && ShowType != PanelShowType::None; }
     Sequence ShowAnimation();
     Sequence CloseAnimation();
     void DoShow();
-    void DoClose();
 
     Sequence m_Animation;
 };
