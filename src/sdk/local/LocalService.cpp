@@ -1,0 +1,24 @@
+#include "sdk/local/LocalService.h"
+
+#include "engine/core/Run.h"
+#include "engine/motion/Tween.h"
+#include "engine/platform/Device.h"
+#include "sdk/Settings.h"
+
+namespace lumi {
+
+void LocalService::Resume() {
+    m_Stalled = false;
+    for (auto& answer : std::exchange(m_Held, {})) Answer(std::move(answer));
+}
+
+void LocalService::Answer(std::function<void()> answer) {
+    const auto deliver = [this, answer = std::move(answer)] { m_Stalled ? m_Held.push_back(answer) : answer(); };
+    DelayedCall(latency, {this, deliver}).IgnoreTimeScale();
+}
+
+bool LocalService::Reachable() const {
+    return !fails && Run::Get<Settings>().online && ThisDevice().reachable;
+}
+
+}  // namespace lumi

@@ -1,0 +1,44 @@
+#include "sdk/local/Sheet.h"
+
+#include "skin/Buttons.h"
+
+namespace lumi {
+
+void BuildSheet(Node& root, const SheetContent& content) {
+    root.SetName(content.name);
+    root.Add<Canvas>(SortLayer::System, 1);
+    auto& sheet = root.Add<Sheet>(content);
+    const Action accept{&sheet, &Sheet::Accept};
+    const Action dismiss{&sheet, &Sheet::Dismiss};
+
+    const auto cover = skin::Dimmer(root, "Cover", skin::kNight.WithAlpha(0.96f));
+    if (content.dismissedByAnyTap) cover.With<Button>()->onClick.Add(dismiss);
+    skin::Label(root, "Notice", skin::kCaption.Sized(34), "A stand-in: nothing leaves this computer").At(0, -610);
+
+    const bool hasFoot = !content.acceptLabel.empty() || content.seconds > 0;
+    const auto card = skin::Panel(root, "Card").Size(880, hasFoot ? 1000 : 830);
+    sheet.m_Card = card;
+    skin::Ribbon(card, "Title", content.title, skin::kSlate).At(kTop, 0, 0);
+    const auto well = skin::Card(card, "Well").Size(760, 380).At(kTop, 0, -290);
+    skin::Icon(well, "Picture", content.icon, 300);
+    skin::Label(card, "Heading", skin::kHeading, content.heading).Size(760, 80).At(kTop, 0, -560);
+    skin::Label(card, "Body", skin::kBody, content.body).Size(780, 160).At(kTop, 0, -690);
+
+    if (content.seconds > 0) {
+        sheet.m_Progress = skin::ProgressBar(card, "Progress", 1, skin::kGreen, skin::kSand).Size(700, 48).At(kBottom, 0, 130);
+    }
+    if (!content.acceptLabel.empty()) {
+        skin::Button(card, "AcceptButton", content.acceptLabel).At(kBottom, 0, 125)->onClick.Add(accept);
+    }
+    skin::CloseButton(card, "DismissButton")->onClick.Add(dismiss);
+}
+
+void BuildBannerStrip(Node& root, Vector2 anchor, Color background) {
+    root.SetName("StandInBanner");
+    root.Add<Canvas>(SortLayer::System);
+    const auto strip = skin::Card(root, "Strip", background, 0).Size(1080, 64).Pivot(anchor).At(anchor, 0, 0);
+    const auto banner = skin::Pill(strip, "Banner", skin::kNight.WithAlpha(0.85f)).Size(520, 52);
+    skin::Label(banner, "Text", skin::kLight.Sized(30), "Stand-in banner ad").Stretch();
+}
+
+}  // namespace lumi
