@@ -8,6 +8,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
+#include "sdk/local/LocalServices.h"
 
 namespace lumi {
 
@@ -16,6 +17,7 @@ Game::Game(const std::filesystem::path& playerData, const Settings& settings, co
     Run::Get<Resources>() = {Resources::DefaultGameData(), playerData};
     Run::Provide(std::make_shared<Preferences>(playerData));
     Run::Get<Settings>() = settings;
+    ProvideLocalServices();
     prepare();
     ThisDevice().reachable &= settings.online;
 

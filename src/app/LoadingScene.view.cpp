@@ -7,6 +7,9 @@
 #include "frame/background/EffectLayerManager.h"
 #include "frame/game/GameManager.h"
 #include "frame/game/LoadPanel.h"
+#include "services/ads/AdsWrapper.h"
+#include "services/attribution/SessionManager.h"
+#include "services/config/RemoteSettingProvider.h"
 #include "skin/Pieces.h"
 
 namespace lumi {
@@ -16,6 +19,9 @@ void BuildLoadingScene(Node& root) {
     Make<AudioManager>(root, "AudioManager");
     Make<DataManager>(root, "DataManager");
     Make<SqliteManager>(root, "SqliteManager");
+    Make<SessionManager>(root, "SessionManager");
+    Make<AdsWrapper>(root, "AdsWrapper");
+    Make<RemoteSettingProvider>(root, "RemoteSettingProvider");
     Instantiate(BuildEffectLayerManager, root);
 
     const auto panel = Make<Canvas>(root, "Canvas").With<LoadPanel>();

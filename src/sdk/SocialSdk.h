@@ -31,8 +31,6 @@ public:
     virtual void LogOut() = 0;
     /// The answer is JSON text, or empty after a failure.
     virtual void QueryGraph(const std::string& query, Callback<void(const std::string&)> onAnswer) = 0;
-    /// Where pictures are served, without a closing slash.
-    virtual std::string PictureHost() const = 0;
 };
 
 }  // namespace lumi

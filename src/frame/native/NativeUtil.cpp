@@ -7,6 +7,7 @@
 #include "engine/platform/Device.h"
 #include "frame/define/GameDefine.h"
 #include "sdk/Settings.h"
+#include "sdk/ShareSdk.h"
 
 namespace lumi::InternationalizationDefine {
 
@@ -45,11 +46,11 @@ void GotoStore() {
 }
 
 void ShareApp() {
-    ThisDevice().SetClipboard(InternationalizationDefine::ShareApp());
+    Run::Get<ShareSdk>().Share("Share", InternationalizationDefine::ShareApp());
 }
 
 void ShareScreenShot() {
-    ThisDevice().SetClipboard(GameDefine::AskScreenShot());
+    Run::Get<ShareSdk>().Share("Share", GameDefine::AskScreenShot());
 }
 
 void PrivacyPolicy() {

@@ -1,9 +1,7 @@
 #include "sdk/local/LocalService.h"
 
-#include "engine/core/Run.h"
 #include "engine/motion/Tween.h"
 #include "engine/platform/Device.h"
-#include "sdk/Settings.h"
 
 namespace lumi {
 
@@ -18,7 +16,7 @@ void LocalService::Answer(std::function<void()> answer) {
 }
 
 bool LocalService::Reachable() const {
-    return !fails && Run::Get<Settings>().online && ThisDevice().reachable;
+    return !fails && ThisDevice().reachable;
 }
 
 }  // namespace lumi

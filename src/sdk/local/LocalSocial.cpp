@@ -69,9 +69,4 @@ void LocalSocial::QueryGraph(const std::string& /*query*/, Callback<void(const s
     Answer([=, this] { onAnswer(Reachable() && IsLoggedIn() ? profile : ""); });
 }
 
-std::string LocalSocial::PictureHost() const {
-    const Settings& settings = Run::Get<Settings>();
-    return settings.HostOrServer(settings.pictureHost);
-}
-
 }  // namespace lumi

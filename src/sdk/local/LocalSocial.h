@@ -25,7 +25,6 @@ public:
     void LogIn(const std::vector<std::string>& readPermissions, Action onDone) override;
     void LogOut() override { m_Logins.Replace({}); }
     void QueryGraph(const std::string& query, Callback<void(const std::string&)> onAnswer) override;
-    std::string PictureHost() const override;
 
 private:
     Ledger m_Logins;

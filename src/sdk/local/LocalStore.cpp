@@ -42,14 +42,15 @@ void LocalStore::Purchase(const std::string& productId, const std::string& paylo
     Answer([=, this] {
         const Product* product = Find(productId);
         if (!product || !Reachable()) return onDone(Outcome::Failed);
-        Sheet::Open({.name = "StandInStore",
-                     .title = "Store",
-                     .icon = "coin_bag",
-                     .heading = product->title,
-                     .body = fmt::format("Listed at {}, but here it is free.\nNothing is charged.", PriceText(productId)),
-                     .acceptLabel = "BUY",
-                     .onAccept = {this, [=, this] { finish(Pay(productId, payload)); }},
-                     .onDismiss = {this, [=] { finish(Outcome::Cancelled); }}});
+        Sheet::Open(
+            {.name = "StandInStore",
+             .title = "Store",
+             .icon = "coin_bag",
+             .heading = product->title,
+             .body = fmt::format("Listed at {}, but here it is free.\nNothing is charged.", PriceText(productId)),
+             .acceptLabel = "BUY",
+             .onAccept = {this, [=, this] { finish(Pay(productId, payload)); }},
+             .onDismiss = {this, [=] { finish(Outcome::Cancelled); }}});
     });
 }
 
@@ -75,7 +76,8 @@ void LocalStore::Restore(Callback<void(const std::optional<Transactions>&)> onDo
 StoreSdk::Transactions LocalStore::List(bool pendingOnly) const {
     Transactions transactions;
     for (const Ledger::Row& row : m_Ledger.All()) {
-        if (!pendingOnly || row[kState] == kPending) transactions.push_back({row[kId], row[kProduct], "USD", row[kPayload]});
+        if (!pendingOnly || row[kState] == kPending)
+            transactions.push_back({row[kId], row[kProduct], "USD", row[kPayload]});
     }
     return transactions;
 }

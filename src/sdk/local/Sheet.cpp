@@ -34,7 +34,10 @@ void Sheet::Awake() {
     ScaleTo(m_Card, 1, kPopTime).SetEase(Ease::OutBack).IgnoreTimeScale();
     if (!m_Progress) return;
     m_Progress->SetValue(0);
-    m_Progress->ValueTo(1, m_Content.seconds).SetEase(Ease::Linear).IgnoreTimeScale().OnComplete({this, &Sheet::Accept});
+    m_Progress->ValueTo(1, m_Content.seconds)
+        .SetEase(Ease::Linear)
+        .IgnoreTimeScale()
+        .OnComplete({this, &Sheet::Accept});
 }
 
 void Sheet::Close(const Action& then) {

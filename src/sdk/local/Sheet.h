@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace lumi {

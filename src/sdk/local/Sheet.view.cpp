@@ -25,7 +25,8 @@ void BuildSheet(Node& root, const SheetContent& content) {
     skin::Label(card, "Body", skin::kBody, content.body).Size(780, 160).At(kTop, 0, -690);
 
     if (content.seconds > 0) {
-        sheet.m_Progress = skin::ProgressBar(card, "Progress", 1, skin::kGreen, skin::kSand).Size(700, 48).At(kBottom, 0, 130);
+        sheet.m_Progress =
+            skin::ProgressBar(card, "Progress", 1, skin::kGreen, skin::kSand).Size(700, 48).At(kBottom, 0, 130);
     }
     if (!content.acceptLabel.empty()) {
         skin::Button(card, "AcceptButton", content.acceptLabel).At(kBottom, 0, 125)->onClick.Add(accept);

@@ -98,7 +98,8 @@ bool ALAdsImpl::IsRewardedAvailable() const {
     return Sdk().IsInitialized() && Sdk().IsReady(m_Rewarded);
 }
 
-void ALAdsImpl::ShowRewardedVideo(const std::string& placement, Callback<void(bool)> rewardCallback, Action closeCallback) {
+void ALAdsImpl::ShowRewardedVideo(const std::string& placement, Callback<void(bool)> rewardCallback,
+                                  Action closeCallback) {
     if (!Sdk().IsInitialized()) return;
     if (!IsRewardedAvailable()) {
         Log("ALAdsImpl ShowRewardedVideo not available ");
@@ -162,12 +163,12 @@ void ALAdsImpl::OnRewardedAdReceivedRewardEvent(const AdInfo&) {
 void ALAdsImpl::SetUpInterstitial() {
     const auto clicked = [](const AdInfo& ad) { AdReports::Clicked(AdFormat::Interstitial, ad); };
     Sdk().Listen(m_Interstitial, {.loaded = {this, &ALAdsImpl::OnInterstitialLoadedEvent},
-                  .loadFailed = {this, &ALAdsImpl::OnInterstitialLoadFailedEvent},
-                  .displayFailed = {this, &ALAdsImpl::OnInterstitialFailedToDisplayEvent},
-                  .displayed = {this, &ALAdsImpl::OnInterstitialDisplayedEvent},
-                  .clicked = {this, clicked},
-                  .hidden = {this, &ALAdsImpl::OnInterstitialHiddenEvent},
-                  .revenuePaid = {this, &ALAdsImpl::OnAdRevenuePaidEvent}});
+                                  .loadFailed = {this, &ALAdsImpl::OnInterstitialLoadFailedEvent},
+                                  .displayFailed = {this, &ALAdsImpl::OnInterstitialFailedToDisplayEvent},
+                                  .displayed = {this, &ALAdsImpl::OnInterstitialDisplayedEvent},
+                                  .clicked = {this, clicked},
+                                  .hidden = {this, &ALAdsImpl::OnInterstitialHiddenEvent},
+                                  .revenuePaid = {this, &ALAdsImpl::OnAdRevenuePaidEvent}});
     RequestInterstitial();
 }
 

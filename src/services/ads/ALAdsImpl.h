@@ -14,7 +14,8 @@ public:
     void OnConsentUpdate(bool status) override;
     void RequestRewardedVideo() override;
     bool IsRewardedAvailable() const override;
-    void ShowRewardedVideo(const std::string& placement, Callback<void(bool)> rewardCallback, Action closeCallback) override;
+    void ShowRewardedVideo(const std::string& placement, Callback<void(bool)> rewardCallback,
+                           Action closeCallback) override;
     void RequestInterstitial() override;
     bool IsInterstitialReady() const override;
     bool ShowInterstitial(const std::string& placement, Action closeHandler) override;

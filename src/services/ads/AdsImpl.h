@@ -14,7 +14,8 @@ public:
     virtual void OnConsentUpdate(bool status) = 0;
     virtual void RequestRewardedVideo() = 0;
     virtual bool IsRewardedAvailable() const = 0;
-    virtual void ShowRewardedVideo(const std::string& placement, Callback<void(bool)> rewardCallback, Action closeCallback) = 0;
+    virtual void ShowRewardedVideo(const std::string& placement, Callback<void(bool)> rewardCallback,
+                                   Action closeCallback) = 0;
     virtual void RequestInterstitial() = 0;
     virtual bool IsInterstitialReady() const = 0;
     virtual bool ShowInterstitial(const std::string& placement, Action closeHandler) = 0;

@@ -14,7 +14,8 @@ public:
     void Init() override;
     void SetUserId(const std::string& userId) override;
     void SendEvent(const std::string& eventType, const ReportParameters& parameters) override;
-    void ProgressionEvent(AnalyticStatus status, const std::string& step1, const std::string& step2, const std::string& step3, int score) override;
+    void ProgressionEvent(AnalyticStatus status, const std::string& step1, const std::string& step2,
+                          const std::string& step3, int score) override;
     void EarnVirturalCurrency(const CurrencyReport& report) override;
     void SpendVirturalCurrency(const CurrencyReport& report) override;
     void Purchase(const PurchaseReport& purchase) override;

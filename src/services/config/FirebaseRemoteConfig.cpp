@@ -35,7 +35,9 @@ RemoteValues DefaultsOf(const Keys&... keys) {
 }  // namespace
 
 void FirebaseRemoteConfig::Initialization() {
-    Service().SetDefaults(DefaultsOf(kArpdau, kLargeIap, kMediumIap, kSmallIap, kGuideScoreLevel, kRemoveAdsLevel, kGoodUser, kWillPurchase, kRevampTheEconomy, kEventUnlockLevel, kDayMilestones, kRevenueTarget, kFirstDayLevel, kDayInterstitial, kDayRewarded));
+    Service().SetDefaults(DefaultsOf(kArpdau, kLargeIap, kMediumIap, kSmallIap, kGuideScoreLevel, kRemoveAdsLevel,
+                                     kGoodUser, kWillPurchase, kRevampTheEconomy, kEventUnlockLevel, kDayMilestones,
+                                     kRevenueTarget, kFirstDayLevel, kDayInterstitial, kDayRewarded));
 }
 
 void FirebaseRemoteConfig::FetchDataAsync() {

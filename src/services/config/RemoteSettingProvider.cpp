@@ -21,7 +21,8 @@ T Read(const RemoteKey<T>& key) {
 
 void LogSettings() {
     Log("RemoteSettingsUpdated");
-    for (const auto& key : {kBannerLimitLevel, kAdStartLevel, kAdStep, kLevelStartAdStep}) Log("{} {}", key.name, Read(key));
+    for (const auto& key : {kBannerLimitLevel, kAdStartLevel, kAdStep, kLevelStartAdStep})
+        Log("{} {}", key.name, Read(key));
     for (const auto& key : {kMediationState, kBannerEnabled}) Log("{} {}", key.name, Read(key));
 }
 
