@@ -23,7 +23,7 @@ AudioClip::~AudioClip() {
 
 Audio::Audio(Output output) {
     if (output == Output::Silent) return;
-    // With no changes allowed SDL converts as it plays, so that loading a long clip does not stall a frame.
+    // In the format of the clips, so that loading a long one needs no conversion and does not stall a frame.
     m_Open = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
     if (!m_Open) LogWarning("No sound: {}", Mix_GetError());
 }
