@@ -1,5 +1,6 @@
 #include "frame/game/GameManager.h"
 
+#include "data/database/DBManager.h"
 #include "data/records/Activity.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -20,6 +21,10 @@ void GameManager::Awake() {
     Instance() = this;
     Time::SetTargetFrameRate(kFramesPerSecond);
     GetNode().KeepAcrossScenes();
+}
+
+void GameManager::OnDestroy() {
+    if (DBManager::CheckInstance()) DBManager::Instance().CloseAllDB();
 }
 
 void GameManager::Update() {

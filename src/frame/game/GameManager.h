@@ -55,6 +55,7 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void CountGameDay();
     void CheckAndroidEscape();

@@ -3,6 +3,7 @@
 #include "frame/define/GameDefine.h"
 #include "frame/game/GameManager.h"
 #include "frame/time/TimeUtil.h"
+#include "services/ads/AdsWrapper.h"
 
 namespace lumi {
 namespace {
@@ -40,6 +41,8 @@ void GameManager::CountGameDay() {
     TotalGameDay = PlayerPrefsUtil::GetInt(GameDefine::TotalGameDay);
     if (PlayerPrefsUtil::GetDateTime(GameDefine::LastGameTime, now).DayOfYear() != now.DayOfYear()) {
         PlayerPrefsUtil::SetInt(GameDefine::TotalGameDay, ++TotalGameDay);
+        AdsWrapper::SetShowInterstitialAdNum(0);
+        AdsWrapper::SetShowVideoAdNum(0);
     }
     PlayerPrefsUtil::SetDateTime(GameDefine::LastGameTime, now);
 }

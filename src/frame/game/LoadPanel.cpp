@@ -1,9 +1,9 @@
 #include "frame/game/LoadPanel.h"
 
-#include "engine/core/Strings.h"
+#include "data/player/PlayerDataModule.h"
 #include "frame/audio/AudioModule.h"
-#include "frame/define/GameDefine.h"
 #include "frame/game/GameManager.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace lumi {
 namespace {
@@ -14,7 +14,7 @@ constexpr float kFillTime = 2;
 }  // namespace
 
 void LoadPanel::Start() {
-    const bool isNewPlayer = ParseInt(PlayerPrefsUtil::GetString(GameDefine::CurrentLevel, "1")) == 1;
+    const bool isNewPlayer = PlayerDataModule::Instance().CurrentLevelNumber() == 1;
     LoadingSlider->SetValue(0);
     LoadingSlider->ValueTo(kFull, kFillTime).SetEase(Ease::Linear).OnComplete({this, [this, isNewPlayer] {
                                                                                    OnBarFull(isNewPlayer);
@@ -22,6 +22,7 @@ void LoadPanel::Start() {
 }
 
 void LoadPanel::OnBarFull(bool isNewPlayer) {
+    AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Load_Scene_End);
     AudioModule::Instance().PlayGameBackgroundMusic();
     if (isNewPlayer) {
         GameManager::Instance()->DirectToGame(GameType::CrossMode, "", false);

@@ -8,6 +8,7 @@
 #include "frame/define/GameDefine.h"
 #include "sdk/Settings.h"
 #include "sdk/ShareSdk.h"
+#include "services/attribution/SessionManager.h"
 
 namespace lumi::InternationalizationDefine {
 
@@ -28,7 +29,7 @@ std::string DeviceReport() {
     const Device& device = ThisDevice();
     return fmt::format(
         "\n\n----------------------\nVersion: {}\nCountry: {}\nLanguage: {}\nDevice: {}\nOS: {}\nScreen: {}\n",
-        GameDefine::Version(), device.country, device.language, device.name, device.operatingSystem,
+        GameDefine::Version(), SessionManager::GetCountry(), device.language, device.name, device.operatingSystem,
         device.ScreenResolution());
 }
 

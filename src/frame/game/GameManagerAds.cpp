@@ -1,0 +1,40 @@
+#include "frame/game/GameManager.h"
+#include "frame/timer/Timer.h"
+#include "services/ads/AdsWrapper.h"
+
+namespace lumi {
+namespace {
+
+using DelayToInvoke::DelayToInvokeDo;
+
+constexpr float kRewardDelay = 0.5f;
+
+}  // namespace
+
+bool GameManager::CheckCanShowAds() const {
+    return static_cast<bool>(AdsWrapper::Instance());
+}
+
+void GameManager::ShowInterstitial(AdPlacement::Interstitital placement, Action closeAction) {
+    if (CheckCanShowAds()) AdsWrapper::Instance()->ShowInter(NameOf(placement), std::move(closeAction));
+}
+
+void GameManager::ShowDelayInterstitial(float duration, std::string_view placement) {
+    if (!CheckCanShowAds()) return;
+    const auto show = [name = std::string(placement)] { AdsWrapper::Instance()->ShowInter(name, {}); };
+    StartRoutine(DelayToInvokeDo({this, show}, duration));
+}
+
+void GameManager::ShowBanner(bool state) {
+    if (AdsWrapper::Instance() && (!state || CheckCanShowAds())) AdsWrapper::Instance()->ShowBanner(state);
+}
+
+void GameManager::ShowVideo(Action closeHandler, std::string_view placement) {
+    if (!AdsWrapper::Instance()) return;
+    const auto onReward = [this, closeHandler](bool earned) {
+        if (earned) StartRoutine(DelayToInvokeDo(closeHandler, kRewardDelay));
+    };
+    AdsWrapper::Instance()->ShowVideo({this, onReward}, {}, placement);
+}
+
+}  // namespace lumi
