@@ -2,6 +2,7 @@
 
 #include "app/Tables.h"
 #include "data/assets/DataManager.h"
+#include "data/net/ServerAddress.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -22,6 +23,8 @@ Game::Game(const std::filesystem::path& playerData, const Settings& settings, co
     ThisDevice().reachable &= settings.online;
 
     DataManager::LoadGameData();
+    ChooseServer();
+
     RegisterTemplates();
     RegisterScenes();
     LoadSceneAsync("Loading");

@@ -10,6 +10,12 @@
 
 namespace lumi {
 
+/// Whether the text holds `status":1`, or is a JSON object whose "status" is 1.
+bool HasErrorStatus(std::string_view reply);
+
+/// The reply as it may be logged: cut short, and with the value of "role_id" starred out.
+std::string MaskedForLog(std::string_view reply);
+
 /// The server's answer to a login.
 struct DBPlayerData {
     std::string role_id;
@@ -23,6 +29,15 @@ struct DBPlayerData {
 
     /// Nothing for a reply that cannot be read or that lacks one of the two ids.
     static std::optional<DBPlayerData> Parse(std::string_view reply);
+};
+
+/// The server's answer to an upload.
+struct UploadReceipt {
+    /// The day whose points it has taken, when it names one.
+    std::string date_time;
+
+    /// Nothing for a reply that is no JSON object, which cannot have come from the server.
+    static std::optional<UploadReceipt> Parse(std::string_view reply);
 };
 
 LUMI_NAMED_ENUM(RankType, AllRank, WeekRank, FriendRank);

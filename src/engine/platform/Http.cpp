@@ -14,6 +14,14 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
 constexpr int kWaitMilliseconds = 50;
 
+std::string Encode(const HttpForm& form) {
+    std::vector<std::string> fields;
+    for (const auto& [name, value] : form) fields.push_back(UrlEscape(name) + "=" + UrlEscape(value));
+    return Join(fields, "&");
+}
+
+}  // namespace
+
 bool IsLoopback(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
     char* found = nullptr;
@@ -23,14 +31,6 @@ bool IsLoopback(const std::string& url) {
     curl_free(found);
     return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
-
-std::string Encode(const HttpForm& form) {
-    std::vector<std::string> fields;
-    for (const auto& [name, value] : form) fields.push_back(UrlEscape(name) + "=" + UrlEscape(value));
-    return Join(fields, "&");
-}
-
-}  // namespace
 
 struct HttpTransfer {
     HttpTransfer(const std::string& url, HttpLimits limits) : mostBytes(limits.bytes), loopback(IsLoopback(url)) {

@@ -27,6 +27,9 @@ struct HttpResponse {
     bool Ok() const { return error.empty() && status < 400; }
 };
 
+/// Whether the address leads to this machine.
+bool IsLoopback(const std::string& url);
+
 struct HttpTransfer;
 
 /// A request in flight, which is aborted when its last handle goes:

@@ -1,22 +1,17 @@
 #include "frame/util/Util.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include <array>
-#include <stdexcept>
 
+#include "engine/core/Md5.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 
 namespace lumi::Util {
 
 std::string md5(std::string_view source) {
-    std::array<unsigned char, 16> digest{};
-    if (!EVP_Digest(source.data(), source.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
-        throw std::runtime_error("MD5 is not available");
-    }
-    return fmt::format("{:02x}", fmt::join(digest, ""));
+    return Md5(source);
 }
 
 bool NetAvailable() {

@@ -1,0 +1,45 @@
+#include "data/net/WebRequest.h"
+
+#include "data/net/Replies.h"
+#include "data/net/ServerAddress.h"
+#include "engine/core/Log.h"
+#include "frame/game/GameManager.h"
+
+namespace lumi {
+namespace {
+
+/// Many times the longest rank list, and little enough to read within a frame.
+constexpr HttpLimits kLimits{.bytes = 1 << 20};
+
+}  // namespace
+
+WebRequest::WebRequest(std::string url, HttpForm form, ReplyCallback onSuccess, ReplyCallback onError)
+    : WebRequest(std::move(url), std::move(onSuccess), std::move(onError)) {
+    m_WwwForm = std::move(form);
+}
+
+WebRequest::WebRequest(std::string url, ReplyCallback onSuccess, ReplyCallback onError)
+    : m_Url(std::move(url)), m_SucCallBack(std::move(onSuccess)), m_ErrCallBack(std::move(onError)) {}
+
+void WebRequest::Start() {
+    Stop();
+    if (!IsSafeServerUrl(m_Url)) return LogWarning("Not sent, since it is neither encrypted nor local: {}", m_Url);
+    if (GameManager::Instance()) m_Running = GameManager::Instance()->StartRoutine(Send(*this));
+}
+
+Routine WebRequest::Send(WebRequest request) {
+    for (int failures = 0;; ++failures) {
+        const HttpRequest sent = request.m_WwwForm ? HttpRequest::Post(request.m_Url, *request.m_WwwForm, kLimits)
+                                                   : HttpRequest::Get(request.m_Url, kLimits);
+        co_await sent.Finished();
+        if (sent.Response().Ok() || failures >= request.m_MaxErrorNum) co_return request.Deliver(sent.Response());
+    }
+}
+
+void WebRequest::Deliver(const HttpResponse& response) const {
+    if (response.body.empty() || (response.Ok() && !m_SucCallBack)) return;
+    const bool isGood = response.Ok() && !HasErrorStatus(response.body);
+    (isGood ? m_SucCallBack : m_ErrCallBack)(response.body);
+}
+
+}  // namespace lumi

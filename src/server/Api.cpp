@@ -1,0 +1,184 @@
+#include "server/Api.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Strings.h"
+
+namespace lumi::server {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::size_t kLongestList = 48 * 1024;
+
+std::string Write(const Json& reply) {
+    return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Success(Json reply = Json::object()) {
+    reply["status"] = 0;
+    return Write(reply);
+}
+
+/// Reads "yyyy-MM-dd".
+DateTime ReadDay(const std::string& text) {
+    const auto day = DateTime::Parse(text);
+    if (!day || day->ToString("yyyy-MM-dd") != text) throw Refusal("a date is not valid");
+    return *day;
+}
+
+/// A social account follows its owner to the device last used, and brings its progress along. The other device's
+/// `role_id` is never handed over: a social id is no secret.
+void LinkSocialAccount(PlayerStore& store, Player& player, const std::string& socialId) {
+    if (socialId.empty()) return;
+    if (auto holder = store.FindBySocialId(socialId); holder && holder->uid != player.uid) {
+        player.Advance(holder->level, holder->score);
+        holder->socialId.clear();
+        store.Save(*holder);
+    }
+    player.socialId = socialId;
+}
+
+void ReadProfile(const Form& form, Player& player) {
+    player.name = form.Text("name");
+    player.head = form.Text("head_url", Form::kLongText);
+    player.showsSocialPicture = form.OptionalText("default_picture") == "1";
+}
+
+Json RankRow(const Player& player, int rank) {
+    const bool showsPicture = player.showsSocialPicture && !player.socialPicture.empty();
+    return {{"uid", player.uid},       {"rank", rank},
+            {"score", player.score},   {"name", player.name},
+            {"head_url", player.head}, {"current_head_url", showsPicture ? player.socialPicture : player.head}};
+}
+
+}  // namespace
+
+std::string Api::Serve(Endpoint endpoint, const Form& form) {
+    const std::lock_guard lock(m_Mutex);
+    std::string reply;
+    m_Store.InTransaction([&] { reply = (this->*endpoint)(form); });
+    return reply;
+}
+
+std::string Api::Failure(std::string_view message) {
+    return Write({{"status", 1}, {"message", message}});
+}
+
+Player Api::Authenticate(const Form& form, std::initializer_list<const char*> signedFields) {
+    form.CheckSignature(signedFields, m_Salt);
+    if (auto player = m_Store.Find(form.Number("uid"))) return *player;
+    throw Refusal("there is no such player");
+}
+
+std::string Api::Login(const Form& form) {
+    form.CheckSignature({"role_id", "name", "total_score", "level", "version"}, m_Salt);
+    if (form.Text("role_id").empty()) throw Refusal("role_id is empty");
+
+    Player player = m_Store.FindOrAdd(form.Text("role_id"));
+    ReadProfile(form, player);
+    player.Advance(form.Number("level", 1), form.Number("total_score"));
+    LinkSocialAccount(m_Store, player, form.OptionalText("fb_id"));
+    if (form.Has("fb_picture")) player.socialPicture = form.Text("fb_picture", Form::kLongText);
+    m_Store.Save(player);
+
+    return Success({{"role_id", player.roleId},
+                    {"uid", player.uid},
+                    {"facebook_id", player.socialId},
+                    {"name", player.name},
+                    {"head_url", player.head},
+                    {"level", std::to_string(player.level)},
+                    {"score", player.score},
+                    {"login_time", form.Time()}});
+}
+
+std::string Api::Upload(const Form& form) {
+    const std::string& command = form.Text("cmd");
+    if (command == "SyncNameHeadUrl") return SyncNameHeadUrl(form);
+    if (command == "SyncScore") return SyncScore(form);
+    if (command == "SyncUpErrorScore") return SyncUpErrorScore(form);
+    if (command == "SyncFacebookInfo") return SyncFacebookInfo(form);
+    throw Refusal("cmd is unknown");
+}
+
+std::string Api::SyncNameHeadUrl(const Form& form) {
+    Player player = Authenticate(form, {"uid", "head_url", "name"});
+    ReadProfile(form, player);
+    m_Store.Save(player);
+    return Success();
+}
+
+std::string Api::SyncScore(const Form& form) {
+    Player player = Authenticate(form, {"uid", "total_score", "date_score", "level", "date_time"});
+    player.Advance(form.Number("level", 1), form.Number("total_score"));
+    m_Store.Save(player);
+    m_Store.RaiseDayScore(player.uid, ReadDay(form.Text("date_time")), form.Number("date_score"));
+    return Success({{"date_time", form.Text("date_time")}});
+}
+
+std::string Api::SyncUpErrorScore(const Form& form) {
+    const Player player = Authenticate(form, {"uid", "score_list"});
+    try {
+        const Json list = Json::parse(form.Text("score_list", kLongestList));
+        for (const Json& row : list.at("List").get_ref<const Json::array_t&>()) {
+            const Json& score = row.at("Socre");
+            if (!score.is_number_unsigned() || score.get<std::uint64_t>() > std::numeric_limits<int>::max()) {
+                throw Refusal("a score is not valid");
+            }
+            m_Store.RaiseDayScore(player.uid, ReadDay(row.at("Key")), score);
+        }
+    } catch (const Json::exception&) {
+        throw Refusal("score_list is not valid");
+    }
+    return Success();
+}
+
+// The name, the e-mail address and the friends are signed with the rest, but nothing here needs them kept.
+std::string Api::SyncFacebookInfo(const Form& form) {
+    Player player = Authenticate(form, {"uid", "fb_id", "fb_name", "fb_picture", "fb_email", "fb_friends"});
+    LinkSocialAccount(m_Store, player, form.Text("fb_id"));
+    player.socialPicture = form.Text("fb_picture", Form::kLongText);
+    m_Store.Save(player);
+    return Success();
+}
+
+std::string Api::RankList(const Form& form) {
+    Player self = Authenticate(form, {"uid", "rank_type"});
+    const std::string& type = form.Text("rank_type");
+    Ranking ranking;
+    if (type == "AllRank") {
+        ranking = m_Store.RankAll(self);
+    } else if (type == "WeekRank") {
+        ranking = m_Store.RankWeek(self, DateTime::FromUnixSeconds(form.Time()));
+    } else if (type == "FriendRank") {
+        ranking = m_Store.RankFriends(self, SplitNonEmpty(form.OptionalText("fb_id", kLongestList), ','));
+    } else {
+        throw Refusal("rank_type is unknown");
+    }
+
+    Json rows = Json::array();
+    for (const Player& player : ranking.top) rows.push_back(RankRow(player, static_cast<int>(rows.size()) + 1));
+    self.score = ranking.ownScore;
+    // Without points there is no place to show, which the game reads from a rank beyond the list.
+    const int rank = self.score > 0 ? ranking.ownRank : std::max(ranking.ownRank, PlayerStore::kListLength + 1);
+    return Success({{"rank_list", std::move(rows)}, {"self_rank", RankRow(self, rank)}, {"rank_type", type}});
+}
+
+std::string Api::Purchase(const Form& form) {
+    const Player player = Authenticate(form, {"uid", "product_id", "product_name", "transaction_id", "price", "coin",
+                                              "hint", "bullseye", "rocket", "remove_ad", "platform", "currency"});
+    m_Store.AddPurchase(player.uid, {form.Text("transaction_id"), form.Text("product_id"), form.Price("price"),
+                                      form.Text("currency"), form.Text("platform")});
+    return Success();
+}
+
+std::string Api::Revenue(const Form& form) {
+    const std::string revenue = fmt::format("{:.2f}", m_Store.Revenue(Authenticate(form, {"uid"}).uid));
+    return Write({{"status", "0"}, {"revenue", revenue}, {"weighting_revenue", revenue}});
+}
+
+}  // namespace lumi::server

@@ -1,0 +1,154 @@
+#include "server/GameServer.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "server/Api.h"
+
+namespace lumi::server {
+namespace {
+
+constexpr auto kBasePath = "/www/lumivane/";
+constexpr auto kConsentPath = "/getconfig/pubvendors";
+constexpr auto kPicturePath = R"(/(\d{1,9})/picture)";
+constexpr int kStandInPictures = 19;
+constexpr auto kJsonType = "application/json";
+constexpr std::size_t kLargestRequest = 64 * 1024;
+constexpr int kNotFound = 404;
+constexpr int kInternalError = 500;
+
+constexpr std::pair<const char*, Api::Endpoint> kEndpoints[] = {
+    {"api_login.php", &Api::Login},       {"api_upload.php", &Api::Upload},    {"api_rank_list.php", &Api::RankList},
+    {"api_purchase.php", &Api::Purchase}, {"user_revenue.php", &Api::Revenue},
+};
+
+std::unique_ptr<httplib::Server> MakeHttp(const ServerOptions& options) {
+    if (options.certificate.empty()) return std::make_unique<httplib::Server>();
+    auto http = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
+    if (!http->is_valid()) throw std::runtime_error("The certificate and its key cannot be used.");
+    return http;
+}
+
+/// The library limits only a body whose length is announced, and not what it unpacks to, so it is counted here.
+Form ReadForm(const httplib::Request& request, const httplib::ContentReader& reader) {
+    if (request.is_multipart_form_data()) throw Refusal("the form must be URL-encoded");
+    std::string body;
+    const bool isWhole = reader([&](const char* data, std::size_t size) {
+        body.append(data, size);
+        return body.size() <= kLargestRequest;
+    });
+    if (!isWhole) throw Refusal("the request is too large or was cut off");
+
+    Form::Fields fields;
+    httplib::detail::parse_query_text(body, fields);
+    return Form(std::move(fields));
+}
+
+/// A refusal travels as a good HTTP reply, since sending the request again would not help.
+httplib::Server::HandlerWithContentReader Handler(Api& api, Api::Endpoint endpoint) {
+    return [&api, endpoint](const auto& request, auto& response, const auto& reader) {
+        try {
+            response.set_content(api.Serve(endpoint, ReadForm(request, reader)), kJsonType);
+        } catch (const Refusal& refusal) {
+            response.set_content(Api::Failure(refusal.what()), kJsonType);
+        } catch (const std::exception& error) {
+            LogWarning("The server could not serve {}: {}", request.path, error.what());
+            response.status = kInternalError;
+        }
+    };
+}
+
+httplib::Server::Handler PictureHandler(const std::filesystem::path& folder) {
+    return [folder](const httplib::Request& request, httplib::Response& response) {
+        const int number = std::stoi(request.matches[1]) % kStandInPictures;
+        std::ifstream file(folder / fmt::format("head_{}.png", number), std::ios::binary);
+        response.set_content(std::string(std::istreambuf_iterator<char>(file), {}), "image/png");
+        if (!file) response.status = kNotFound;
+    };
+}
+
+void AddRoutes(httplib::Server& http, Api& api, const ServerOptions& options) {
+    for (const auto& [name, endpoint] : kEndpoints) {
+        http.Post(std::string(kBasePath) + name, Handler(api, endpoint));
+    }
+    http.Get(kConsentPath, [inRegion = options.consentRegion](const auto&, auto& response) {
+        response.set_content(fmt::format(R"({{"is_request_in_eea_or_unknown":{}}})", inRegion), kJsonType);
+    });
+    if (!options.standInPictures.empty()) http.Get(kPicturePath, PictureHandler(options.standInPictures));
+
+    // Whatever else is posted is turned away before its body is read.
+    http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        const bool isEndpoint = std::ranges::any_of(
+            kEndpoints, [&](const auto& entry) { return request.path == std::string(kBasePath) + entry.first; });
+        if (request.method == (isEndpoint ? "POST" : "GET")) return httplib::Server::HandlerResponse::Unhandled;
+        response.status = kNotFound;
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (response.body.empty()) response.set_content(Api::Failure("the request was not served"), kJsonType);
+    });
+}
+
+/// The library's default would let a second server share the port, and take half the players.
+void ReuseAddressOnly(socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+}  // namespace
+
+struct GameServer::State {
+    explicit State(const ServerOptions& options) : api(options.database, options.salt), http(MakeHttp(options)) {}
+
+    Api api;
+    std::unique_ptr<httplib::Server> http;
+    std::string origin;
+    std::atomic<bool> hasEnded = false;
+    std::thread listener;
+};
+
+GameServer::GameServer(const ServerOptions& options) : m_State(std::make_unique<State>(options)) {
+    httplib::Server& http = *m_State->http;
+    http.new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
+    // An idle connection would hold a thread, and hold up the game's exit.
+    http.set_keep_alive_max_count(1);
+    http.set_tcp_nodelay(true);
+    http.set_socket_options(ReuseAddressOnly);
+    http.set_payload_max_length(kLargestRequest);
+
+    AddRoutes(http, m_State->api, options);
+
+    int port = options.port;
+    if (port == 0) {
+        port = http.bind_to_any_port(options.host);
+    } else if (!http.bind_to_port(options.host, port)) {
+        port = -1;
+    }
+    if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on {}, port {}.", options.host, options.port));
+
+    const bool isIpv6 = options.host.find(':') != std::string::npos;
+    m_State->origin = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
+                                  isIpv6 ? "[" + options.host + "]" : options.host, port);
+    m_State->listener = std::thread([&state = *m_State] {
+        state.http->listen_after_bind();
+        state.hasEnded = true;
+    });
+}
+
+GameServer::~GameServer() {
+    // A stop that comes before the listener has begun would be lost.
+    while (!m_State->http->is_running() && !m_State->hasEnded) std::this_thread::yield();
+    m_State->http->stop();
+    m_State->listener.join();
+}
+
+std::string GameServer::BaseUrl() const {
+    return m_State->origin + kBasePath;
+}
+
+}  // namespace lumi::server
