@@ -172,7 +172,7 @@ std::string Api::Purchase(const Form& form) {
     const Player player = Authenticate(form, {"uid", "product_id", "product_name", "transaction_id", "price", "coin",
                                               "hint", "bullseye", "rocket", "remove_ad", "platform", "currency"});
     m_Store.AddPurchase(player.uid, {form.Text("transaction_id"), form.Text("product_id"), form.Price("price"),
-                                      form.Text("currency"), form.Text("platform")});
+                                     form.Text("currency"), form.Text("platform")});
     return Success();
 }
 

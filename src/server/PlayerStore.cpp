@@ -113,8 +113,8 @@ void PlayerStore::RaiseDayScore(int uid, DateTime day, int score) {
 }
 
 Ranking PlayerStore::RankAll(const Player& self) {
-    const auto top = m_Database.Query(kSelectPlayer + "score FROM players WHERE score > 0 ORDER BY score DESC, uid LIMIT ?",
-                                      {kListLength});
+    const auto top = m_Database.Query(
+        kSelectPlayer + "score FROM players WHERE score > 0 ORDER BY score DESC, uid LIMIT ?", {kListLength});
     const auto ahead = m_Database.Query(
         "SELECT (SELECT count(*) FROM players WHERE score > ?1) + "
         "(SELECT count(*) FROM players WHERE score = ?1 AND uid < ?2)",
@@ -124,8 +124,9 @@ Ranking PlayerStore::RankAll(const Player& self) {
 
 Ranking PlayerStore::RankWeek(const Player& self, DateTime day) {
     const std::int64_t week = DayNumber(day) / kDaysInWeek;
-    const auto top = m_Database.Query(kSelectPlayer + "w.score FROM week_scores w JOIN players USING (uid) "
-                                                      "WHERE week = ? AND w.score > 0 ORDER BY w.score DESC, uid LIMIT ?",
+    const auto top = m_Database.Query(kSelectPlayer +
+                                          "w.score FROM week_scores w JOIN players USING (uid) "
+                                          "WHERE week = ? AND w.score > 0 ORDER BY w.score DESC, uid LIMIT ?",
                                       {week, kListLength});
     const int score =
         FirstNumber(m_Database.Query("SELECT score FROM week_scores WHERE week = ? AND uid = ?", {week, self.uid}));

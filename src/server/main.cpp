@@ -1,5 +1,5 @@
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <cstdio>
@@ -25,7 +25,8 @@ sigset_t HoldStopSignals() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    lumi::server::ServerOptions options{.port = kDefaultPort, .database = "lumivane-server.db", .salt = lumi::Settings().salt, .threads = kThreads};
+    lumi::server::ServerOptions options{
+        .port = kDefaultPort, .database = "lumivane-server.db", .salt = lumi::Settings().salt, .threads = kThreads};
 
     CLI::App app("Lumivane's server. Games whose setting server_url names it share their rank lists.");
     app.option_defaults()->always_capture_default();

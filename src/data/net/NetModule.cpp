@@ -14,6 +14,7 @@
 #include "frame/game/GameManager.h"
 #include "frame/time/TimeUtil.h"
 #include "frame/util/Util.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace lumi {
 namespace {
@@ -71,10 +72,21 @@ std::string DateScoreListJson(const std::vector<DateScore>& days) {
     return fmt::format(R"({{"List":[{}]}})", Join(rows, ","));
 }
 
+void ReportAmount(AnalyticsEvents event, const std::string& dollars) {
+    if (ParseDouble(dollars).value_or(0) <= 0) return;
+    AnalyticsManager::Instance().SendEvent(event, ReportParameters{{"currency", kReportCurrency}, {"value", dollars}});
+}
+
 void ReportRevenue(const std::string& reply) {
     const auto revenue = UserRevenue::Parse(reply);
     if (!revenue) return;
     PlayerPrefsUtil::SetString(GameDefine::UserRevenueLastDate, TimeUtil::GetDate());
+    ReportAmount(AnalyticsEvents::UserRevenue, revenue->revenue);
+    ReportAmount(AnalyticsEvents::UserRevenueWeight, revenue->weighting_revenue);
+}
+
+void ReportLoginFailure(const std::string& /*reply*/) {
+    AnalyticsManager::Instance().SendEvent(AnalyticsEvents::LoginResult, "false");
 }
 
 }  // namespace
@@ -90,7 +102,8 @@ bool NetModule::IsReady(Action again) {
 std::string NetModule::LoginId() {
     if (std::string stored = Player().PID(); !stored.empty()) return stored;
     if (m_NewLoginId.empty()) {
-        m_NewLoginId = Util::md5(ThisDevice().uniqueId + GameDefine::PersistentDataPath().string() + UtcNow().ToString());
+        m_NewLoginId =
+            Util::md5(ThisDevice().uniqueId + GameDefine::PersistentDataPath().string() + UtcNow().ToString());
     }
     return m_NewLoginId;
 }
@@ -110,7 +123,8 @@ void NetModule::Login(Action callback, bool forceLogin) {
 
     const auto onReply = [this, callback](const std::string& reply) { OnLogin(reply, callback); };
     WebRequest request = Post(kLoginEndpoint, form.SignedOver({"role_id", "name", "total_score", "level", "version"}),
-                              Logged("NetMoudle-Login : ", {this, onReply}), Logged("NetMoudle-Login : "));
+                              Logged("NetMoudle-Login : ", {this, onReply}),
+                              Logged("NetMoudle-Login : ", ReplyCallback::Unowned(ReportLoginFailure)));
     request.SetErrorReSendNum(kLoginResends);
     request.Start();
 }
@@ -127,6 +141,7 @@ void NetModule::OnLogin(const std::string& reply, const Action& callback) {
     constexpr int kMonthsInYear = 12;
     const DateTime inAYear = TimeUtil::GetDateTime(data->login_time).AddMonths(kMonthsInYear);
     DBManager::Instance().DeleDataSocre(inAYear.ToString(TimeUtil::kDatePattern));
+    AnalyticsManager::Instance().SendEvent(AnalyticsEvents::LoginResult, "true");
 }
 
 void NetModule::UploadNameHeadUrl() {
@@ -176,7 +191,8 @@ void NetModule::UploadFacebookInfo(const std::string& id, const std::string& nam
     form.Add("fb_id", id).Add("fb_name", name).Add("fb_picture", picture);
     form.Add("fb_email", email).Add("fb_friends", friends);
     const ReplyCallback log = Logged("NetMoudle-UploadFacebookInfo : ");
-    Post(kUploadEndpoint, form.SignedOver({"uid", "fb_id", "fb_name", "fb_picture", "fb_email", "fb_friends"}), log, log)
+    Post(kUploadEndpoint, form.SignedOver({"uid", "fb_id", "fb_name", "fb_picture", "fb_email", "fb_friends"}), log,
+         log)
         .Start();
 }
 
@@ -191,8 +207,8 @@ void NetModule::UploadInAppPurchase(const std::string& productId, const std::str
         form.Add("remove_ad", removeAd).Add("platform", platform).Add("currency", currency);
         const auto onError = [](const std::string& text) { LogError("UploadInAppPurchase : {}", MaskedForLog(text)); };
         Post(kPurchaseEndpoint,
-             form.SignedOver({"uid", "product_id", "product_name", "transaction_id", "price", "coin", "hint", "bullseye",
-                              "rocket", "remove_ad", "platform", "currency"}),
+             form.SignedOver({"uid", "product_id", "product_name", "transaction_id", "price", "coin", "hint",
+                              "bullseye", "rocket", "remove_ad", "platform", "currency"}),
              Logged("NetMoudle-UploadInAppPurchase-"), ReplyCallback::Unowned(onError))
             .Start();
     };
@@ -238,7 +254,8 @@ void NetModule::GetUserRevenue() {
     const bool isAskedToday = PlayerPrefsUtil::GetString(GameDefine::UserRevenueLastDate) == TimeUtil::GetDate();
     if (isAskedToday || !Util::NetAvailable() || !m_IsLogin) return;
     Post(kRevenueEndpoint, PlayerForm().SignedOver({"uid"}),
-         Logged("NetMoudle-GetUserRevenue-", ReplyCallback::Unowned(ReportRevenue)), Logged("NetError-GetUserRevenue : "))
+         Logged("NetMoudle-GetUserRevenue-", ReplyCallback::Unowned(ReportRevenue)),
+         Logged("NetError-GetUserRevenue : "))
         .Start();
 }
 

@@ -24,8 +24,9 @@ void Convert(const Reply& value, std::string& text) {
 
 template <std::integral Number>
 void Convert(const Reply& value, Number& number) {
-    const bool fits = value.is_number_unsigned() ? std::in_range<Number>(value.get<std::uint64_t>())
-                                                 : value.is_number_integer() && std::in_range<Number>(value.get<std::int64_t>());
+    const bool fits = value.is_number_unsigned()
+                          ? std::in_range<Number>(value.get<std::uint64_t>())
+                          : value.is_number_integer() && std::in_range<Number>(value.get<std::int64_t>());
     if (!fits) throw WrongType();
     value.get_to(number);
 }

@@ -9,6 +9,7 @@
 #include "frame/bus/EventManager.h"
 #include "frame/define/GameDefine.h"
 #include "frame/dialogs/UIManager.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace lumi {
 namespace {
@@ -167,6 +168,7 @@ void PlayerDataModule::CollectTask(TaskType type) {
 
     Raise(EventName::TASK_DONE_REFRESH);
     Raise(EventName::TASK_PROGRESS_REFRESH);
+    AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Task_Complete, NameOf(type));
 }
 
 const TaskBean& PlayerDataModule::GetTaskBean(TaskType type) const {

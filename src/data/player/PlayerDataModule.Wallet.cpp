@@ -3,9 +3,12 @@
 #include "engine/core/Log.h"
 #include "frame/bus/EventManager.h"
 #include "frame/define/GameDefine.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace lumi {
 namespace {
+
+constexpr auto kCoinCurrency = "Coin";
 
 /// In the order of `PropType`.
 constexpr int kPropPrices[] = {100, 200, 300, 100, 150, 200, 50, 75, 100, 50, 100, 200};
@@ -42,7 +45,8 @@ std::string WantKey(PropType prop) {
 
 }  // namespace
 
-void PlayerDataModule::UpdateMoney(int processMoney, ResourceType, bool isDirectRefreshMoney, std::string_view) {
+void PlayerDataModule::UpdateMoney(int processMoney, ResourceType type, bool isDirectRefreshMoney,
+                                   std::string_view place) {
     m_Money = SaturatingAdd(m_Money, processMoney);
     if (m_Money < 0) {
         m_Money = 0;
@@ -54,9 +58,11 @@ void PlayerDataModule::UpdateMoney(int processMoney, ResourceType, bool isDirect
     if (isDirectRefreshMoney) Raise(EventName::UI_EVENT_REFRESH_MONEY_NUM);
     if (processMoney > 0) {
         AddToStored(GameDefine::GainMoneyNum, processMoney);
+        AnalyticsManager::Instance().EarnVirturalCurrency(kCoinCurrency, processMoney, NameOf(type), place);
     } else {
         const int spent = SaturatingAdd(0, -std::int64_t{processMoney});
         AddToStored(GameDefine::ConsumeMoneyNum, spent);
+        AnalyticsManager::Instance().SpendVirturalCurrency(kCoinCurrency, spent, NameOf(type), place);
     }
 }
 
@@ -97,22 +103,25 @@ int PlayerDataModule::GetConsumePropNum(PropType propType) const {
     return ReadCounter(propType, &PropKeys::consumed);
 }
 
-void PlayerDataModule::AddPropNum(PropType propType, ResourceType, AnalyticPropCart, int num, bool isUpdateNum) {
+void PlayerDataModule::AddPropNum(PropType propType, ResourceType type, AnalyticPropCart place, int num,
+                                  bool isUpdateNum) {
     if (num <= 0) return;
     if (const PropKeys* keys = KeysOf(propType)) {
         const int count = AddToStored(keys->count, num);
         AddToStored(keys->gained, num);
         if (isUpdateNum) m_PropNumChanged[IndexOf(propType)](count);
     }
+    AnalyticsManager::Instance().EarnVirturalCurrency(NameOf(propType), num, NameOf(type), NameOf(place));
 }
 
-void PlayerDataModule::UsePropNum(PropType propType, ResourceType, std::string_view, int num) {
+void PlayerDataModule::UsePropNum(PropType propType, ResourceType type, std::string_view place, int num) {
     if (num <= 0) return;
     if (const PropKeys* keys = KeysOf(propType)) {
         const int count = AddToStored(keys->count, -num);
         AddToStored(keys->consumed, num);
         m_PropNumChanged[IndexOf(propType)](count);
     }
+    AnalyticsManager::Instance().SpendVirturalCurrency(NameOf(propType), num, NameOf(type), place);
 }
 
 void PlayerDataModule::AddPropNumChangeEvent(PropType propType, Callback<void(int)> listener) {

@@ -6,6 +6,7 @@
 #include "frame/bus/EventManager.h"
 #include "frame/define/GameDefine.h"
 #include "frame/dialogs/UIManager.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace lumi {
 namespace {
@@ -132,6 +133,8 @@ void PlayerDataModule::SetWordPassExp(int exp) {
     if (AddToStored(GameDefine::WordPassCurrentExp, exp) >= need) {
         AddToStored(GameDefine::WordPassCurrentLevel, 1);
         AddToStored(GameDefine::WordPassCurrentExp, -need);
+        AnalyticsManager::Instance().SendEvent(AnalyticsEvents::WordPass_Level_Up,
+                                               std::to_string(WordPassCurrentLevel()));
     }
     Raise(EventName::WORDPASS_REFRESH_PASSINFO);
 }
@@ -151,6 +154,8 @@ GameRewardList PlayerDataModule::ClaimWordPassReward(int index, bool isPass) {
         cell.isPass ? WordPassInfo::GetRewardInfo(row.m_PurchaseType) : WordPassInfo::GetRewardInfo(row.m_FreeType);
 
     for (const GameRewardInfo& reward : rewards) GrantReward(reward, AnalyticPropCart::WordPass, true);
+    AnalyticsManager::Instance().SendEvent(AnalyticsEvents::WordPass_GetReward,
+                                           fmt::format("{}_{}", cell.isPass ? "Pass" : "Free", cell.row));
     Claims(cell.isPass).Add(cell.row);
     if (!CheckWordPassHasReward()) Raise(EventName::WORDPASS_HIDE_REWARDMARK);
     return rewards;

@@ -10,6 +10,8 @@
 #include "frame/define/GameDefine.h"
 #include "frame/time/TimeUtil.h"
 #include "frame/util/Util.h"
+#include "services/ads/AdsWrapper.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace lumi {
 namespace {
@@ -46,6 +48,8 @@ void PlayerDataModule::SetPlayerData(const DBPlayerData& playerData, bool isOver
     SetPID(playerData.role_id);
     SetUID(playerData.uid);
     m_LoginTime = playerData.login_time;
+    if (AdsWrapper::Instance()) AdsWrapper::Instance()->SetUserID(playerData.uid);
+    AnalyticsManager::Instance().SetUserId(std::to_string(playerData.uid));
     if (!isOverride) return;
 
     if (const auto level = ParseLevelId(playerData.level)) {
