@@ -1,11 +1,13 @@
 #include "app/LoadingScene.h"
 #include "app/Tables.h"
 #include "engine/scene/Scene.h"
+#include "events/search/SearchGame.h"
 
 namespace lumi {
 
 void RegisterScenes() {
     RegisterScene("Loading", BuildLoadingScene);
+    RegisterScene("SearchGame", SearchGame::BuildSearchScene);
 }
 
 }  // namespace lumi

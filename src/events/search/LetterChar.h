@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/scene/Node.h"
+
+namespace lumi {
+class Image;
+class Text;
+}  // namespace lumi
+
+namespace lumi::SearchGame {
+
+/// One letter of a listed word. It may be hidden behind a blank or a coin.
+class LetterChar : public Component {
+public:
+    /// Stays invisible until `PlayEnterAni`.
+    void SetChar(char c, char showChar, bool showCoin, bool isShow, bool isHint);
+    void PlayEnterAni(float delay);
+    char Char() const { return m_Char; }
+    bool IsHidden() const { return m_IsHidden; }
+    bool HasCoin() const;
+
+    /// A coin stays on the letter until it flies.
+    void FindAnswer();
+    void HintAnswer();
+    /// Puts the letter in the place of its blank.
+    void ShowChar();
+    /// For a copy that flies to a blank.
+    void FlyChar(char c);
+    /// Flies the coin to a world position.
+    void FlyCoin(float targetScale, Vector2 targetPos);
+
+    Ref<Text> m_Text;
+    Ref<Image> m_CoinObj;
+
+private:
+    Color StateColor() const;
+    void Show(char shown);
+
+    char m_Char = ' ';
+    bool m_IsHidden = false;
+    bool m_IsShow = false;
+    bool m_IsHint = false;
+};
+
+void BuildLetterChar(Node& root);
+
+}  // namespace lumi::SearchGame
