@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumi {
+
+/// The stored definitions of words in upper case, by word. One that the dictionary lacks is left out.
+std::map<std::string, std::string> LookUpDefinitions(const std::vector<std::string>& words);
+
+/// The markup of a dictionary page: the word, its senses (separated by "###" in `definition`) numbered from 1, and
+/// their source. Markup within the word or the senses shows as plain text.
+std::string FormatMessage(std::string_view word, std::string_view definition);
+
+/// Opens the line that names the source.
+inline constexpr std::string_view kCreditTag = "<size=60>";
+
+}  // namespace lumi

@@ -1,0 +1,66 @@
+#include "economy/gifts/FreeCoinsPanel.h"
+
+#include "data/player/PlayerDataModule.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "frame/bus/EventManager.h"
+#include "frame/dialogs/UIManager.h"
+#include "frame/game/GameManager.h"
+#include "frame/widgets/ButtonTouchEffect.h"
+#include "services/ads/AdsWrapper.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/config/FirebaseRemoteConfig.h"
+
+namespace lumi {
+namespace {
+
+int VideoCoins() {
+    return FirebaseRemoteConfig::Instance().IsRevampTheEconomy() ? 25 : 30;
+}
+
+void Send(AnalyticsEvents event) {
+    AnalyticsManager::Instance().SendEvent(event);
+}
+
+void PayForVideo() {
+    const UIBase* dialog = UIManager::Instance().GetUI(FreeCoinsPanel::kPath);
+    if (!dialog) return Send(AnalyticsEvents::Click_FreeCoins_WatchAd_Error);
+    Send(AnalyticsEvents::Click_FreeCoins_WatchAd_Success);
+    Raise(EventName::UI_EVENT_COIN_ANIMATION, AddCoinInfo{dialog->m_Content->Position(), VideoCoins(), ""});
+    PlayerDataModule::Instance().UpdateTaskPair(TaskType::DailyTaskAdReward, 1);
+}
+
+}  // namespace
+
+void FreeCoinsPanel::Start() {
+    CloseButton->AddListener({this, &FreeCoinsPanel::CloseClick});
+    WatchButton->AddListener({this, &FreeCoinsPanel::WatchAdClick});
+    OffersButton->AddListener({this, &FreeCoinsPanel::OfferWallClick});
+    CoinText->SetText("+" + std::to_string(VideoCoins()));
+    Send(AnalyticsEvents::Show_FreeCoins);
+}
+
+void FreeCoinsPanel::OnDestroy() {
+    if (!Engine::IsEnding() && ActiveSceneName() == "CrossGame") Raise(EventName::UI_EVENT_REFRESH_AD);
+}
+
+void FreeCoinsPanel::WatchAdClick() {
+    if (AdsWrapper::Instance()->IsRewardAdReady()) {
+        GameManager::Instance()->ShowVideo(Action::Unowned(PayForVideo), NameOf(AdPlacement::Reward::IAP_Store));
+    } else {
+        Send(AnalyticsEvents::Click_FreeCoins_WatchAd_Error);
+        ShowToast("Oops! The short video is not ready!");
+    }
+}
+
+void FreeCoinsPanel::OfferWallClick() {
+    ShowToast("Connect to server failed.");
+}
+
+void FreeCoinsPanel::CloseClick() {
+    Send(AnalyticsEvents::Click_FreeCoins_Close);
+    CloseSelf();
+}
+
+}  // namespace lumi

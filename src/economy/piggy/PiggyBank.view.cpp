@@ -1,0 +1,38 @@
+#include "economy/piggy/PiggyBank.h"
+
+#include "engine/motion/Tweens.h"
+#include "engine/ui/Animator.h"
+#include "frame/widgets/ButtonTouchEffect.h"
+#include "skin/Buttons.h"
+#include "skin/Effects.h"
+
+namespace lumi {
+
+Placed<PiggyBank> MakePiggyBank(const NodeRef& parent, std::string name) {
+    const auto bank = Make<PiggyBank>(parent, std::move(name))
+                          .Size(180)
+                          .At(kRight, PiggyBank::kRestPosition.x, PiggyBank::kRestPosition.y)
+                          .Scaled(PiggyBank::kRestScale);
+    bank->m_Rect = bank;
+    bank->m_LightObj = skin::Halo(bank, "LightObj", 300).Hidden();
+
+    const auto button = skin::Pressable(bank, "PiggyBankBtn", {180, 180});
+    bank->m_PiggyBankBtn = button;
+    const Ref<Node> pig = skin::Icon(button, "PiggyBankImage", "piggy", 170).At(0, 10);
+    const auto balance = skin::Pill(button, "Balance", skin::kCream).Size(176, 54).At(0, -84);
+    skin::Icon(balance, "Video", "video", 46).At(kLeft, 34, 0);
+    bank->m_PiggyBankText = skin::Label(balance, "PiggyBankText", skin::kAmount.Sized(38)).Stretch(60, 0, 10, 0);
+
+    bank->m_PiggyAni =
+        pig->Add<Animator>()
+            .AddState("Idle", [pig](const Sequence&) { pig->SetLocalScale(1); })
+            .AddState("PlayLight", [pig](const Sequence& gulp) {
+                gulp.Append(ScaleTo(pig, {1.18f, 0.86f}, 0.06f)).Append(ScaleTo(pig, 1, 0.2f).SetEase(Ease::OutBack));
+            });
+    bank->m_CoinParent = Group(bank, "CoinParent").At(0, 40);
+    bank->m_PiggyParticle = skin::SparkleBurst(bank->m_CoinParent, "PiggyParticle", 120);
+    bank->m_EndPosition = Group(bank, "EndPosition").At(-540, 480);
+    return bank;
+}
+
+}  // namespace lumi
