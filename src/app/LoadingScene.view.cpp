@@ -2,6 +2,7 @@
 
 #include "data/assets/DataManager.h"
 #include "data/database/SqliteManager.h"
+#include "economy/purchase/PurchaseStartUp.h"
 #include "engine/scene/Scene.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/background/EffectLayerManager.h"
@@ -22,6 +23,7 @@ void BuildLoadingScene(Node& root) {
     Make<SessionManager>(root, "SessionManager");
     Make<AdsWrapper>(root, "AdsWrapper");
     Make<RemoteSettingProvider>(root, "RemoteSettingProvider");
+    Make<PurchaseStartUp>(root, "PurchaseStartUp");
     Instantiate(BuildEffectLayerManager, root);
 
     const auto panel = Make<Canvas>(root, "Canvas").With<LoadPanel>();
