@@ -9,6 +9,7 @@
 #include "frame/game/GameManager.h"
 #include "frame/game/LoadPanel.h"
 #include "services/ads/AdsWrapper.h"
+#include "services/attribution/KochavaAttributionHandler.h"
 #include "services/attribution/SessionManager.h"
 #include "services/config/RemoteSettingProvider.h"
 #include "skin/Pieces.h"
@@ -20,7 +21,7 @@ void BuildLoadingScene(Node& root) {
     Make<AudioManager>(root, "AudioManager");
     Make<DataManager>(root, "DataManager");
     Make<SqliteManager>(root, "SqliteManager");
-    Make<SessionManager>(root, "SessionManager");
+    Make<SessionManager>(root, "SessionManager").With<KochavaAttributionHandler>();
     Make<AdsWrapper>(root, "AdsWrapper");
     Make<RemoteSettingProvider>(root, "RemoteSettingProvider");
     Instantiate(BuildEffectLayerManager, root);
