@@ -190,12 +190,13 @@ void HomePanel::ControllerBtnEnable(bool state) {
 }
 
 void HomePanel::SetHiddenState() {
-    for (const SideButton* side : {&m_SettingRect, &m_ShopRect, &m_WeeklyRect, &m_ActivityRect, &m_RankRect, &m_TaskRect}) {
+    for (const SideButton* side :
+         {&m_SettingRect, &m_ShopRect, &m_WeeklyRect, &m_ActivityRect, &m_RankRect, &m_TaskRect}) {
         side->rect->SetAnchoredPosition(side->away);
     }
     m_CanvasGroup->SetAlpha(0);
-    for (const NodeRef& node : {NodeRef(LevelBtn), NodeRef(DailyGameBtn), NodeRef(UserBtn), NodeRef(m_ExploreBtn),
-                                NodeRef(m_WordPassBtn)}) {
+    for (const NodeRef& node :
+         {NodeRef(LevelBtn), NodeRef(DailyGameBtn), NodeRef(UserBtn), NodeRef(m_ExploreBtn), NodeRef(m_WordPassBtn)}) {
         node->SetLocalScale(0);
     }
     GroupOf(LevelBtn)->SetAlpha(kButtonFade);
@@ -203,12 +204,13 @@ void HomePanel::SetHiddenState() {
 }
 
 void HomePanel::SetShownState() {
-    for (const SideButton* side : {&m_SettingRect, &m_ShopRect, &m_WeeklyRect, &m_ActivityRect, &m_RankRect, &m_TaskRect}) {
+    for (const SideButton* side :
+         {&m_SettingRect, &m_ShopRect, &m_WeeklyRect, &m_ActivityRect, &m_RankRect, &m_TaskRect}) {
         side->rect->SetAnchoredPosition(side->home);
     }
     m_CanvasGroup->SetAlpha(1);
-    for (const NodeRef& node : {NodeRef(LevelBtn), NodeRef(DailyGameBtn), NodeRef(UserBtn), NodeRef(m_ExploreBtn),
-                                NodeRef(m_WordPassBtn)}) {
+    for (const NodeRef& node :
+         {NodeRef(LevelBtn), NodeRef(DailyGameBtn), NodeRef(UserBtn), NodeRef(m_ExploreBtn), NodeRef(m_WordPassBtn)}) {
         node->SetLocalScale(1);
     }
     GroupOf(LevelBtn)->SetAlpha(1);
@@ -231,7 +233,8 @@ void HomePanel::PlayAni() {
     sequence.Insert(0.25f, ScaleTo(DailyGameBtn, 1.1f, 0.3f));
     sequence.Insert(0.25f, FadeTo(GroupOf(DailyGameBtn), 1, 0.2f));
     sequence.Insert(0.6f, ScaleTo(DailyGameBtn, 1, 0.1f));
-    for (const SideButton* side : {&m_SettingRect, &m_ShopRect, &m_WeeklyRect, &m_ActivityRect, &m_RankRect, &m_TaskRect}) {
+    for (const SideButton* side :
+         {&m_SettingRect, &m_ShopRect, &m_WeeklyRect, &m_ActivityRect, &m_RankRect, &m_TaskRect}) {
         sequence.Insert(0.3f, MoveTo(side->rect, Space::Anchored, side->home, 0.3f).SetEase(Ease::OutBack));
     }
     for (const NodeRef& node : {NodeRef(m_ExploreBtn), NodeRef(UserBtn), NodeRef(m_WordPassBtn)}) {
@@ -249,7 +252,8 @@ void HomePanel::TransitionAni(Action callback) {
     const Sequence sequence(this);
     sequence.SetId(kAniId);
     sequence.Insert(0.2f, FadeTo(m_CanvasGroup, 0, 0.45f).SetEase(Ease::OutQuad));
-    for (const SideButton* side : {&m_SettingRect, &m_ShopRect, &m_WeeklyRect, &m_ActivityRect, &m_RankRect, &m_TaskRect}) {
+    for (const SideButton* side :
+         {&m_SettingRect, &m_ShopRect, &m_WeeklyRect, &m_ActivityRect, &m_RankRect, &m_TaskRect}) {
         sequence.Insert(0, MoveTo(side->rect, Space::Anchored, side->away, 0.3f).SetEase(Ease::InBack));
     }
     for (const NodeRef& node : {NodeRef(m_ExploreBtn), NodeRef(UserBtn), NodeRef(m_WordPassBtn)}) {

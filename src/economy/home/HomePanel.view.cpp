@@ -1,6 +1,6 @@
+#include "economy/home/HomePanel.h"
 #include "crossword/widgets/Iridel.h"
 #include "crossword/widgets/MoneyButton.h"
-#include "economy/home/HomePanel.h"
 #include "economy/pass/WordPassButton.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "frame/widgets/RemindMark.h"
@@ -26,8 +26,7 @@ void BuildCalendar(HomePanel& panel, const NodeRef& button) {
     const auto leaf = skin::Card(button, "Calendar", kWhite, 14).Size(92, 92).At(kLeft, 74, 0);
     const auto band = skin::Card(leaf, "Band", skin::kCoral, 14).Size(92, 34).At(kTop, 0, -17);
     panel.DailyMonthText = skin::Label(band, "DailyMonthText", skin::kLight.Sized(24)).Stretch(4, 0, 4, 0);
-    panel.DailyDayText =
-        skin::Label(leaf, "DailyDayText", skin::kAmount.Sized(44)).Size(84, 56).At(kBottom, 0, 30);
+    panel.DailyDayText = skin::Label(leaf, "DailyDayText", skin::kAmount.Sized(44)).Size(84, 56).At(kBottom, 0, 30);
 }
 
 }  // namespace
@@ -37,8 +36,8 @@ void BuildHomeScene(Node& root) {
     HomePanel& panel = *canvas.With<HomePanel>();
     panel.m_CanvasGroup = canvas.With<CanvasGroup>();
 
-    panel.SettingBtn = skin::SymbolButton(canvas, "SettingBtn", "settings")
-                           .At(kTopLeft, skin::kTopBarInset, -skin::kTopBarInset);
+    panel.SettingBtn =
+        skin::SymbolButton(canvas, "SettingBtn", "settings").At(kTopLeft, skin::kTopBarInset, -skin::kTopBarInset);
     panel.ShopBtn = MakeMoneyButton(canvas, "ShopBtn");
 
     const auto middle = Group(canvas, "Middle").Size(1080, 1920);

@@ -1,5 +1,5 @@
-#include "data/player/PlayerDataModule.h"
 #include "economy/purchase/PurchaseManager.h"
+#include "data/player/PlayerDataModule.h"
 #include "engine/platform/Clock.h"
 #include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"

@@ -133,7 +133,7 @@ bool PurchaseManager::CheckDateCanShowSale() const {
     if (CheckIsPurchaseUser() && !IsPurchaseUser()) {
         limit = kCoolDownBoughtElsewhere;
     } else if (CheckIsPurchaseUser()) {
-        limit = IsPurchaseOften() ? kCoolDownOftenBuyer
+        limit = IsPurchaseOften()          ? kCoolDownOftenBuyer
                 : IsPurchaseLongTimeAgo(7) ? kCoolDownLapsedBuyer
                                            : kCoolDownBuyer;
     } else if (IsActiveUser()) {
