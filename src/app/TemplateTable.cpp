@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "events/list/ActivityPanel.h"
 #include "frame/dialogs/MessagePanel.h"
+#include "services/consent/GDPRDialog.h"
 #include "services/social/FacebookLoginPanel.h"
 
 namespace lumi {
@@ -15,6 +16,7 @@ namespace lumi {
 void RegisterTemplates() {
     RegisterTemplate("Prefabs/ActivityPanel", BuildActivityPanel);
     RegisterTemplate("Prefabs/MessagePanel", BuildMessagePanel);
+    RegisterTemplate("GDPRDialog", BuildGDPRDialog);
     RegisterTemplate("Prefabs/BonusWordPanel", BuildBonusWordPanel);
     RegisterTemplate("Prefabs/DictionaryPanel", BuildDictionaryPanel);
     RegisterTemplate("Prefabs/FreeCoinsPanel", BuildFreeCoinsPanel);
