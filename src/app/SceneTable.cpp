@@ -3,6 +3,7 @@
 #include "economy/home/HomePanel.h"
 #include "engine/scene/Scene.h"
 #include "events/search/SearchGame.h"
+#include "services/social/FBLoadPanel.h"
 
 namespace lumi {
 
@@ -10,6 +11,7 @@ void RegisterScenes() {
     RegisterScene("Loading", BuildLoadingScene);
     RegisterScene("SearchGame", SearchGame::BuildSearchScene);
     RegisterScene("Home", BuildHomeScene);
+    RegisterScene(FBLoadPanel::kScene, BuildLoadFacebookScene);
 }
 
 }  // namespace lumi
