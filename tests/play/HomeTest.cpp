@@ -60,6 +60,19 @@ TEST_F(HomeTest, TheSeasonStartPopsUpOnceThePassIsOpen) {
     EXPECT_TRUE(IsOpen("Prefabs/WordPassStartPanel"));
 }
 
+TEST_F(HomeTest, TheProfileOpensAfterTheLeaveAnimationAndBringsTheScreenBack) {
+    StartHome(5);
+    Tap("UserBtn", 0.3);
+    EXPECT_FALSE(IsOpen("Prefabs/PlayerInfoPanel"));
+    Wait(1);
+    EXPECT_TRUE(IsOpen("Prefabs/PlayerInfoPanel"));
+    Script().Back();
+    Wait(1.5);
+    EXPECT_FALSE(IsOpen("Prefabs/PlayerInfoPanel"));
+    Tap("UserBtn", 1.5);
+    EXPECT_TRUE(IsOpen("Prefabs/PlayerInfoPanel"));
+}
+
 TEST_F(HomeTest, TheLevelButtonLeavesForTheCrossword) {
     StartHome(5);
     RegisterScene("CrossGame", [](Node&) {});

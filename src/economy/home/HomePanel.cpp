@@ -38,6 +38,7 @@ constexpr char kShopPanel[] = "Prefabs/ShopPanel";
 constexpr char kSettingPanel[] = "Prefabs/SettingPanel";
 constexpr char kActivityPanel[] = "Prefabs/ActivityPanel";
 constexpr char kWordPassStartPanel[] = "Prefabs/WordPassStartPanel";
+constexpr char kPlayerInfoPanel[] = "Prefabs/PlayerInfoPanel";
 
 void Send(AnalyticsEvents event) {
     AnalyticsManager::Instance().SendEvent(event);
@@ -99,6 +100,10 @@ void HomePanel::BindButtons() {
     ShopBtn->AddListener({this, [] {
                               Send(AnalyticsEvents::Click_ShopCart_Home);
                               UIManager::Instance().ShowUI(kShopPanel);
+                          }});
+    UserBtn->AddListener({this, [this] {
+                              Send(AnalyticsEvents::Click_Home_User);
+                              LeaveTo(kPlayerInfoPanel);
                           }});
     ActivityBtn->AddListener({this, &HomePanel::OnClickActivity});
     DailyGameBtn->AddListener({this, &HomePanel::OnClickDaily});
