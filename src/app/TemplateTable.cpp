@@ -5,6 +5,11 @@
 #include "economy/pass/WordPassStartPanel.h"
 #include "economy/profile/ModifyPlayerInfoPanel.h"
 #include "economy/profile/PlayerInfoPanel.h"
+#include "economy/sale/SalePanel.h"
+#include "economy/sale/WordPassSaleDialog.h"
+#include "economy/shop/AdLoadingPanel.h"
+#include "economy/shop/PurchaseSuccessPanel.h"
+#include "economy/shop/ShopPanel.h"
 #include "engine/scene/Scene.h"
 #include "events/list/ActivityPanel.h"
 #include "frame/dialogs/MessagePanel.h"
@@ -26,6 +31,12 @@ void RegisterTemplates() {
     RegisterTemplate(FacebookLoginPanel::kPath, BuildFacebookLoginPanel);
     RegisterTemplate(PlayerInfoPanel::kPath, BuildPlayerInfoPanel);
     RegisterTemplate(ModifyPlayerInfoPanel::kPath, BuildModifyPlayerInfoPanel);
+    RegisterTemplate(ShopPanel::kPath, BuildShopPanel);
+    RegisterTemplate(SalePanel::kDialogPath, BuildSaleDialog);
+    RegisterTemplate(SalePanel::kItemPath, BuildShopSaleItem);
+    RegisterTemplate(PurchaseSuccessPanel::kPath, BuildPurchaseSuccessPanel);
+    RegisterTemplate(AdLoadingPanel::kPath, BuildAdLoadingPanel);
+    RegisterTemplate(WordPassSaleDialog::kPath, BuildWordPassSaleDialog);
 }
 
 }  // namespace lumi
