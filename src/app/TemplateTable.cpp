@@ -6,12 +6,14 @@
 #include "engine/scene/Scene.h"
 #include "events/list/ActivityPanel.h"
 #include "frame/dialogs/MessagePanel.h"
+#include "services/consent/GDPRDialog.h"
 
 namespace lumi {
 
 void RegisterTemplates() {
     RegisterTemplate("Prefabs/ActivityPanel", BuildActivityPanel);
     RegisterTemplate("Prefabs/MessagePanel", BuildMessagePanel);
+    RegisterTemplate("GDPRDialog", BuildGDPRDialog);
     RegisterTemplate("Prefabs/BonusWordPanel", BuildBonusWordPanel);
     RegisterTemplate("Prefabs/DictionaryPanel", BuildDictionaryPanel);
     RegisterTemplate("Prefabs/FreeCoinsPanel", BuildFreeCoinsPanel);
