@@ -3,6 +3,7 @@
 #include "crossword/dictionary/DictionaryPanel.h"
 #include "economy/gifts/CoinGifts.view.h"
 #include "economy/pass/WordPassStartPanel.h"
+#include "economy/tasks/TaskPanel.h"
 #include "engine/scene/Scene.h"
 #include "events/list/ActivityPanel.h"
 #include "frame/dialogs/MessagePanel.h"
@@ -18,6 +19,7 @@ void RegisterTemplates() {
     RegisterTemplate("Prefabs/CoinsRewardPanel", BuildCoinsRewardPanel);
     RegisterTemplate("Prefabs/HandselCoinsPanel", BuildHandselCoinsPanel);
     RegisterTemplate("Prefabs/WordPassStartPanel", BuildWordPassStartPanel);
+    RegisterTemplate(TaskPanel::kPath, BuildTaskPanel);
 }
 
 }  // namespace lumi
