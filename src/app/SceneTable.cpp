@@ -2,12 +2,14 @@
 #include "app/Tables.h"
 #include "engine/scene/Scene.h"
 #include "events/search/SearchGame.h"
+#include "services/social/FBLoadPanel.h"
 
 namespace lumi {
 
 void RegisterScenes() {
     RegisterScene("Loading", BuildLoadingScene);
     RegisterScene("SearchGame", SearchGame::BuildSearchScene);
+    RegisterScene(FBLoadPanel::kScene, BuildLoadFacebookScene);
 }
 
 }  // namespace lumi
