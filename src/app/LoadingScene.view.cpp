@@ -3,6 +3,7 @@
 #include "data/assets/DataManager.h"
 #include "data/database/SqliteManager.h"
 #include "economy/gifts/CoinsRewardPanel.h"
+#include "economy/purchase/PurchaseStartUp.h"
 #include "engine/scene/Scene.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/background/EffectLayerManager.h"
@@ -24,6 +25,7 @@ void BuildLoadingScene(Node& root) {
     Make<SessionManager>(root, "SessionManager").With<KochavaAttributionHandler>();
     Make<AdsWrapper>(root, "AdsWrapper");
     Make<RemoteSettingProvider>(root, "RemoteSettingProvider");
+    Make<PurchaseStartUp>(root, "PurchaseStartUp");
     Instantiate(BuildEffectLayerManager, root);
     Make<UnclaimedCoinsCheck>(root, "UnclaimedCoinsCheck");
 
