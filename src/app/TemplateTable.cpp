@@ -5,6 +5,7 @@
 #include "economy/pass/WordPassStartPanel.h"
 #include "economy/profile/ModifyPlayerInfoPanel.h"
 #include "economy/profile/PlayerInfoPanel.h"
+#include "economy/rank/RankListPanel.h"
 #include "economy/signin/WeeklySignInPanel.h"
 #include "economy/tasks/TaskPanel.h"
 #include "engine/scene/Scene.h"
@@ -30,6 +31,7 @@ void RegisterTemplates() {
     RegisterTemplate(FacebookLoginPanel::kPath, BuildFacebookLoginPanel);
     RegisterTemplate(PlayerInfoPanel::kPath, BuildPlayerInfoPanel);
     RegisterTemplate(ModifyPlayerInfoPanel::kPath, BuildModifyPlayerInfoPanel);
+    RegisterTemplate(RankListPanel::kPath, BuildRankListPanel);
 }
 
 }  // namespace lumi
