@@ -6,6 +6,7 @@
 #include "economy/profile/ModifyPlayerInfoPanel.h"
 #include "economy/profile/PlayerInfoPanel.h"
 #include "economy/rank/RankListPanel.h"
+#include "economy/signin/WeeklySignInPanel.h"
 #include "economy/tasks/TaskPanel.h"
 #include "engine/scene/Scene.h"
 #include "events/list/ActivityPanel.h"
@@ -26,6 +27,7 @@ void RegisterTemplates() {
     RegisterTemplate("Prefabs/HandselCoinsPanel", BuildHandselCoinsPanel);
     RegisterTemplate("Prefabs/WordPassStartPanel", BuildWordPassStartPanel);
     RegisterTemplate(TaskPanel::kPath, BuildTaskPanel);
+    RegisterTemplate(WeeklySignInPanel::kPath, BuildWeeklySignInPanel);
     RegisterTemplate(FacebookLoginPanel::kPath, BuildFacebookLoginPanel);
     RegisterTemplate(PlayerInfoPanel::kPath, BuildPlayerInfoPanel);
     RegisterTemplate(ModifyPlayerInfoPanel::kPath, BuildModifyPlayerInfoPanel);
