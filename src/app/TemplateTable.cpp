@@ -1,5 +1,6 @@
 #include "app/Tables.h"
 #include "crossword/bonus/BonusWordPanel.h"
+#include "crossword/daily/DailyViews.h"
 #include "crossword/dictionary/DictionaryPanel.h"
 #include "economy/gifts/CoinGifts.view.h"
 #include "economy/pass/WordPassStartPanel.h"
@@ -18,6 +19,8 @@ void RegisterTemplates() {
     RegisterTemplate("Prefabs/CoinsRewardPanel", BuildCoinsRewardPanel);
     RegisterTemplate("Prefabs/HandselCoinsPanel", BuildHandselCoinsPanel);
     RegisterTemplate("Prefabs/WordPassStartPanel", BuildWordPassStartPanel);
+    RegisterTemplate("Prefabs/DailyRewardBoxPanel", BuildDailyRewardBoxPanel);
+    RegisterTemplate("Prefabs/DailyFullStarAwardPanel", BuildDailyFullStarAwardPanel);
 }
 
 }  // namespace lumi
