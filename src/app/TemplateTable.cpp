@@ -1,5 +1,6 @@
 #include "app/Tables.h"
 #include "crossword/bonus/BonusWordPanel.h"
+#include "crossword/daily/DailyViews.h"
 #include "crossword/dictionary/DictionaryPanel.h"
 #include "economy/gifts/CoinGifts.view.h"
 #include "economy/pass/WordPassStartPanel.h"
@@ -10,6 +11,9 @@
 #include "economy/shop/AdLoadingPanel.h"
 #include "economy/shop/PurchaseSuccessPanel.h"
 #include "economy/shop/ShopPanel.h"
+#include "economy/rank/RankListPanel.h"
+#include "economy/signin/WeeklySignInPanel.h"
+#include "economy/tasks/TaskPanel.h"
 #include "engine/scene/Scene.h"
 #include "events/list/ActivityPanel.h"
 #include "frame/dialogs/MessagePanel.h"
@@ -28,6 +32,8 @@ void RegisterTemplates() {
     RegisterTemplate("Prefabs/CoinsRewardPanel", BuildCoinsRewardPanel);
     RegisterTemplate("Prefabs/HandselCoinsPanel", BuildHandselCoinsPanel);
     RegisterTemplate("Prefabs/WordPassStartPanel", BuildWordPassStartPanel);
+    RegisterTemplate(TaskPanel::kPath, BuildTaskPanel);
+    RegisterTemplate(WeeklySignInPanel::kPath, BuildWeeklySignInPanel);
     RegisterTemplate(FacebookLoginPanel::kPath, BuildFacebookLoginPanel);
     RegisterTemplate(PlayerInfoPanel::kPath, BuildPlayerInfoPanel);
     RegisterTemplate(ModifyPlayerInfoPanel::kPath, BuildModifyPlayerInfoPanel);
@@ -37,6 +43,9 @@ void RegisterTemplates() {
     RegisterTemplate(PurchaseSuccessPanel::kPath, BuildPurchaseSuccessPanel);
     RegisterTemplate(AdLoadingPanel::kPath, BuildAdLoadingPanel);
     RegisterTemplate(WordPassSaleDialog::kPath, BuildWordPassSaleDialog);
+    RegisterTemplate(RankListPanel::kPath, BuildRankListPanel);
+    RegisterTemplate("Prefabs/DailyRewardBoxPanel", BuildDailyRewardBoxPanel);
+    RegisterTemplate("Prefabs/DailyFullStarAwardPanel", BuildDailyFullStarAwardPanel);
 }
 
 }  // namespace lumi
