@@ -11,6 +11,7 @@
 #include "services/ads/AdsWrapper.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/config/FirebaseRemoteConfig.h"
+#include "services/offerwall/TapjoyOfferwall.h"
 
 namespace lumi {
 namespace {
@@ -55,7 +56,15 @@ void FreeCoinsPanel::WatchAdClick() {
 }
 
 void FreeCoinsPanel::OfferWallClick() {
-    ShowToast("Connect to server failed.");
+    TapjoyOfferwall& offerwall = TapjoyOfferwall::Instance();
+    switch (offerwall.IsOfferwallReady()) {
+        case 2:
+            return ShowToast("Connect to placement failed.");
+        case 3:
+            return ShowToast("Connect to server failed.");
+        default:
+            return offerwall.ShowOfferwall();
+    }
 }
 
 void FreeCoinsPanel::CloseClick() {

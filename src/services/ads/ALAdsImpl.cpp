@@ -1,6 +1,7 @@
 #include "services/ads/ALAdsImpl.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Placed.h"
 #include "frame/bus/EventManager.h"
 #include "frame/timer/Timer.h"
@@ -11,12 +12,14 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/attribution/SessionManager.h"
 #include "services/config/FirebaseRemoteConfig.h"
+#include "services/consent/GDPRConsent.h"
 
 namespace lumi {
 namespace {
 
 constexpr int kMaxRetryDoublings = 6;
 constexpr float kDismissDelay = 1;
+constexpr char kConsentAskedKey[] = "GDPR";
 
 AdsSdk& Sdk() {
     return Run::Get<AdsSdk>();
@@ -45,7 +48,18 @@ void ALAdsImpl::Init() {
     m_MRec.id = settings.mrecUnitId;
     Sdk().Configure({.key = settings.adsKey, .verboseLogging = true, .handlesExceptions = true});
 
-    StartSdk(true);
+    // The marker is stored only once the consent question has its answer, so an unanswered one is asked again.
+    if (Prefs().HasKey(kConsentAskedKey)) {
+        StartSdk(GDPRConsent::Instance().ConsentState());
+    } else {
+        GDPRConsent::Instance().Request({this, &ALAdsImpl::OnConsentAnswered});
+    }
+}
+
+void ALAdsImpl::OnConsentAnswered(bool consents) {
+    Prefs().SetInt(kConsentAskedKey, 1);
+    Log("GDPR Result {}", consents);
+    StartSdk(consents);
 }
 
 void ALAdsImpl::StartSdk(bool consents) {

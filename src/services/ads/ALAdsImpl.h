@@ -29,6 +29,7 @@ public:
 
 private:
     void Awake() override;
+    void OnConsentAnswered(bool consents);
     void StartSdk(bool consents);
     void OnSdkInitialized();
     void SetUpInterstitial();

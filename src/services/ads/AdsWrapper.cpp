@@ -7,6 +7,7 @@
 #include "sdk/AdvertisingIdSdk.h"
 #include "sdk/GameAnalyticsSdk.h"
 #include "services/ads/ALAdsImpl.h"
+#include "services/offerwall/TapjoyOfferwall.h"
 
 namespace lumi {
 namespace {
@@ -49,6 +50,7 @@ void AdsWrapper::Init() {
     if (!Enable || IsInitiated()) return;
     m_Impl = GetNode().Add<ALAdsImpl>();
     m_Impl->Init();
+    TapjoyOfferwall::Instance();
 }
 
 std::string AdsWrapper::GetAdvertiserId() {

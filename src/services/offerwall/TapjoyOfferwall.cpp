@@ -1,0 +1,108 @@
+#include "services/offerwall/TapjoyOfferwall.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "frame/bus/EventManager.h"
+#include "frame/dialogs/UIManager.h"
+#include "frame/timer/Timer.h"
+#include "sdk/Settings.h"
+
+namespace lumi {
+namespace {
+
+OfferwallSdk& Sdk() {
+    return Run::Get<OfferwallSdk>();
+}
+
+void LogNotice(std::string_view what) {
+    Log("TapjoyOfferwall {}", what);
+}
+
+}  // namespace
+
+void TapjoyOfferwall::OnInit() {
+    m_SdkKey = Run::Get<Settings>().offerwallKey;
+    m_Placement = kPlacement;
+    Sdk().Listen({
+        .connected = {this, &TapjoyOfferwall::OnConnected},
+        .connectFailed = {this, &TapjoyOfferwall::OnConnectFailed},
+        .requestSucceeded = {this,
+                             [this] {
+                                 LogNotice(fmt::format("request succeeded, content available: {}",
+                                                       Sdk().IsContentAvailable(m_Placement)));
+                             }},
+        .requestFailed = {this,
+                          [this](const std::string& error) {
+                              LogNotice(fmt::format("request for {} failed: {}", m_Placement, error));
+                          }},
+        .contentReady = {this,
+                         [this] {
+                             LogNotice(
+                                 fmt::format("content ready, available: {}", Sdk().IsContentAvailable(m_Placement)));
+                         }},
+        .contentShown = {this, &TapjoyOfferwall::OnContentShown},
+        .contentDismissed = {this, &TapjoyOfferwall::OnContentDismissed},
+        .actionRequested = {this,
+                            [](const std::string& item, const Action& complete) {
+                                LogNotice("action request " + item);
+                                complete();
+                            }},
+        .noticed = {this, [](const std::string& what) { LogNotice(what); }},
+    });
+    Sdk().Connect(m_SdkKey);
+}
+
+void TapjoyOfferwall::OnDestroy() {
+    // The service keeps no handler of a driver that has gone.
+    if (Run::Find<OfferwallSdk>()) Sdk().Listen({});
+}
+
+int TapjoyOfferwall::IsOfferwallReady() const {
+    if (!Sdk().IsConnected() || !m_OfferwallPlacement) return 3;
+    if (!Sdk().IsContentReady(m_Placement)) return 2;
+    return Sdk().IsContentAvailable(m_Placement) ? 0 : 1;
+}
+
+void TapjoyOfferwall::ShowOfferwall() {
+    if (IsOfferwallReady() < 2) Sdk().ShowContent(m_Placement);
+}
+
+void TapjoyOfferwall::UpdateRewardedBalance() {
+    if (UIManager::Instance().IsOpenDailogOrPanel() || !Sdk().IsConnected()) return;
+    Sdk().GetBalance({this, &TapjoyOfferwall::OnBalance});
+}
+
+void TapjoyOfferwall::OnConnected() {
+    LogNotice("connected");
+    m_OfferwallPlacement = Sdk().CreatePlacement(m_Placement);
+    if (m_OfferwallPlacement) Sdk().RequestContent(m_Placement);
+}
+
+void TapjoyOfferwall::OnConnectFailed() {
+    LogNotice("connect failed");
+    if (ThisDevice().reachable) Sdk().Reconnect();
+}
+
+void TapjoyOfferwall::OnContentShown() {
+    LogNotice("content shown");
+    Raise(EventName::ADS_REWARD_OPEN);
+    Sdk().RequestContent(m_Placement);
+}
+
+void TapjoyOfferwall::OnContentDismissed() {
+    LogNotice("content dismissed");
+    Raise(EventName::ADS_REWARD_CLOSE);
+    StartRoutine(DelayToInvoke::DelayToInvokeDo({this, &TapjoyOfferwall::UpdateRewardedBalance}, kBalanceDelay));
+}
+
+void TapjoyOfferwall::OnBalance(const OfferwallSdk::Balance& balance) {
+    if (!balance.error.empty()) return LogNotice("balance failed: " + balance.error);
+    LogNotice(fmt::format("balance {} {}", balance.currency, balance.amount));
+    if (balance.currency != kCurrency || balance.amount <= 0) return;
+    Sdk().Spend(balance.amount, Callback<void(const OfferwallSdk::Balance&)>::Unowned([](const auto& answer) {
+                    LogNotice(answer.error.empty() ? "spent" : "spend failed: " + answer.error);
+                }));
+    UIManager::Instance().ShowUI("Prefabs/CoinsRewardPanel", {balance.amount, std::string("OFFERS REWARD")});
+}
+
+}  // namespace lumi

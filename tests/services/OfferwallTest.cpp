@@ -1,0 +1,61 @@
+#include "services/offerwall/TapjoyOfferwall.h"
+
+#include "engine/scene/Scene.h"
+#include "frame/dialogs/UIManager.h"
+#include "sdk/local/LocalOfferwall.h"
+#include "support/GameTest.h"
+
+namespace lumi {
+namespace {
+
+struct OfferwallTest : GameTest {
+    void LaunchQuietly() {
+        Launch();
+        for (const char* name : {"Home", "CrossGame"}) RegisterScene(name, [](Node&) {});
+        Wait(2.5);
+    }
+
+    static LocalOfferwall& Service() { return dynamic_cast<LocalOfferwall&>(Run::Get<OfferwallSdk>()); }
+    static TapjoyOfferwall& Offerwall() { return TapjoyOfferwall::Instance(); }
+
+    void CompleteOffer() {
+        UIManager::Instance().ShowUI("Prefabs/FreeCoinsPanel");
+        Tap("OffersButton", 1);
+        Tap("AcceptButton", 1);
+    }
+};
+
+TEST_F(OfferwallTest, PaysTheEarnedBalanceOnceNoDialogIsOpen) {
+    LaunchQuietly();
+    EXPECT_EQ(Offerwall().IsOfferwallReady(), 0);
+    CompleteOffer();
+
+    // The free-coins dialog is still open four seconds later, so the coins wait on the service.
+    Wait(5);
+    EXPECT_FALSE(IsOpen("Prefabs/CoinsRewardPanel"));
+    Tap("CloseButton", 1);
+
+    Offerwall().UpdateRewardedBalance();
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 2));
+    Wait(1);
+    EXPECT_TRUE(ShowsText("+50 coins"));
+    EXPECT_TRUE(ShowsText("OFFERS REWARD"));
+    Tap("ClaimBtn", 1);
+
+    // The balance is spent: another check opens nothing.
+    Offerwall().UpdateRewardedBalance();
+    Wait(1);
+    EXPECT_FALSE(IsOpen("Prefabs/CoinsRewardPanel"));
+}
+
+TEST_F(OfferwallTest, WithoutAConnectionTheFreeCoinsDialogSaysSo) {
+    options.settings.online = false;
+    LaunchQuietly();
+    EXPECT_EQ(Offerwall().IsOfferwallReady(), 3);
+    UIManager::Instance().ShowUI("Prefabs/FreeCoinsPanel");
+    Tap("OffersButton", 0.2);
+    EXPECT_TRUE(ShowsText("Connect to server failed."));
+}
+
+}  // namespace
+}  // namespace lumi
