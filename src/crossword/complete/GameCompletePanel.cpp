@@ -1,5 +1,7 @@
 #include "crossword/complete/GameCompletePanel.h"
 
+#include "crossword/WordRegion.h"
+
 #include <fmt/core.h>
 
 #include "crossword/widgets/Iridel.h"
@@ -220,7 +222,11 @@ void GameCompletePanel::Leave(bool goingOn) {
     if (goingOn) m_Timeline.Join(ScaleTo(m_WordPassBtn, 0, kSlideTime).SetEase(Ease::InCubic));
     m_Timeline.AppendInterval(0.1f)
         .Append(FadeTo(Ref(GetNode().GetCanvasGroup()), 0, 0.2f))
-        .AppendCallback({this, [this] { SetActive(false); }});
+        .AppendCallback({this, [this, goingOn] {
+                             SetActive(false);
+                             auto* region = dynamic_cast<WordRegion*>(WordRegionBase::Instance().Get());
+                             if (goingOn && region) region->LoadNextLevel();
+                         }});
 }
 
 void GameCompletePanel::ControllerBtnEnable(bool state) {
