@@ -8,6 +8,8 @@
 #include "economy/profile/PlayerInfoPanel.h"
 #include "economy/rank/RankListPanel.h"
 #include "economy/sale/SalePanel.h"
+#include "economy/settings/GuideScorePanel.h"
+#include "economy/settings/SettingPanel.h"
 #include "economy/sale/WordPassSaleDialog.h"
 #include "economy/shop/AdLoadingPanel.h"
 #include "economy/shop/PurchaseSuccessPanel.h"
@@ -43,6 +45,8 @@ void RegisterTemplates() {
     RegisterTemplate(PurchaseSuccessPanel::kPath, BuildPurchaseSuccessPanel);
     RegisterTemplate(AdLoadingPanel::kPath, BuildAdLoadingPanel);
     RegisterTemplate(WordPassSaleDialog::kPath, BuildWordPassSaleDialog);
+    RegisterTemplate(SettingPanel::kPath, BuildSettingPanel);
+    RegisterTemplate(GuideScorePanel::kPath, BuildGuideScorePanel);
     RegisterTemplate(RankListPanel::kPath, BuildRankListPanel);
     RegisterTemplate("Prefabs/DailyRewardBoxPanel", BuildDailyRewardBoxPanel);
     RegisterTemplate("Prefabs/DailyFullStarAwardPanel", BuildDailyFullStarAwardPanel);
