@@ -21,7 +21,8 @@ void GuideScorePanel::Start() {
 void GuideScorePanel::RefreshScore(int score) {
     m_ScoreNum = score;
     if (score >= 1 && score <= static_cast<int>(m_SpriteList.size())) m_EmojiImage->SetSprite(m_SpriteList[score - 1]);
-    for (std::size_t i = 0; i < StarList.size(); ++i) StarList[i]->GetNode().SetActive(score >= static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < StarList.size(); ++i)
+        StarList[i]->GetNode().SetActive(score >= static_cast<int>(i) + 1);
 }
 
 void GuideScorePanel::OnClickOkBtn() {

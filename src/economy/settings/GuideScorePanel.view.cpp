@@ -20,8 +20,8 @@ void BuildGuideScorePanel(Node& root) {
 
     const auto stars = Group(body, "Stars").Size(5 * kStarPitch, 140).At(0, -120);
     for (int i = 0; i < GuideScorePanel::kStars; ++i) {
-        const auto button = skin::Pressable(stars, "StarBtn" + std::to_string(i + 1), {130, 130})
-                                .At((i - 2) * kStarPitch, 0);
+        const auto button =
+            skin::Pressable(stars, "StarBtn" + std::to_string(i + 1), {130, 130}).At((i - 2) * kStarPitch, 0);
         skin::Icon(button, "Empty", "star_empty", 120);
         panel.StarList.push_back(skin::Icon(button, "Star", "star", 120));
         panel.StarBtnList.push_back(button);

@@ -14,10 +14,14 @@ bool ShouldShowGuideScore(const GuideScoreState& state) {
     if (state.totalGameDay <= 0 || state.isAnswered) return false;
     const bool isAnotherDay = state.lastShown.value_or(state.now).DayOfYear() != state.now.DayOfYear();
     switch (state.shownCount) {
-        case 0: return state.totalGameDay > 2 && state.level >= state.firstLevel;
-        case 1: return state.totalGameDay > 3 && isAnotherDay && state.level >= state.firstLevel + 10;
-        case 2: return state.totalGameDay > 6 && isAnotherDay && state.level >= state.firstLevel + 20;
-        default: return false;
+        case 0:
+            return state.totalGameDay > 2 && state.level >= state.firstLevel;
+        case 1:
+            return state.totalGameDay > 3 && isAnotherDay && state.level >= state.firstLevel + 10;
+        case 2:
+            return state.totalGameDay > 6 && isAnotherDay && state.level >= state.firstLevel + 20;
+        default:
+            return false;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "economy/settings/SettingPanel.h"
+#include "engine/ui/Layout.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "frame/widgets/SwitchButton.h"
-#include "engine/ui/Layout.h"
 #include "skin/Dialogs.h"
 
 namespace lumi {
