@@ -2,6 +2,8 @@
 
 #include "data/assets/DataManager.h"
 #include "data/database/SqliteManager.h"
+#include "economy/gifts/CoinsRewardPanel.h"
+#include "economy/purchase/PurchaseStartUp.h"
 #include "engine/scene/Scene.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/background/EffectLayerManager.h"
@@ -23,7 +25,9 @@ void BuildLoadingScene(Node& root) {
     Make<SessionManager>(root, "SessionManager").With<KochavaAttributionHandler>();
     Make<AdsWrapper>(root, "AdsWrapper");
     Make<RemoteSettingProvider>(root, "RemoteSettingProvider");
+    Make<PurchaseStartUp>(root, "PurchaseStartUp");
     Instantiate(BuildEffectLayerManager, root);
+    Make<UnclaimedCoinsCheck>(root, "UnclaimedCoinsCheck");
 
     const auto panel = Make<Canvas>(root, "Canvas").With<LoadPanel>();
     skin::Label(panel, "Title", skin::kDisplay.Sized(160), "Lumivane").At({0.5f, 0.76f}, 0, 0);

@@ -1,14 +1,18 @@
 #include "app/LoadingScene.h"
 #include "app/Tables.h"
+#include "economy/home/HomePanel.h"
 #include "engine/scene/Scene.h"
 #include "events/line/LineGame.h"
 #include "events/search/SearchGame.h"
+#include "services/social/FBLoadPanel.h"
 
 namespace lumi {
 
 void RegisterScenes() {
     RegisterScene("Loading", BuildLoadingScene);
     RegisterScene("SearchGame", SearchGame::BuildSearchScene);
+    RegisterScene("Home", BuildHomeScene);
+    RegisterScene(FBLoadPanel::kScene, BuildLoadFacebookScene);
     RegisterScene("LineGame", LineGame::BuildLineScene);
 }
 

@@ -3,10 +3,16 @@
 #include "crossword/dictionary/DictionaryPanel.h"
 #include "economy/gifts/CoinGifts.view.h"
 #include "economy/pass/WordPassStartPanel.h"
+#include "economy/profile/ModifyPlayerInfoPanel.h"
+#include "economy/profile/PlayerInfoPanel.h"
+#include "economy/rank/RankListPanel.h"
+#include "economy/signin/WeeklySignInPanel.h"
+#include "economy/tasks/TaskPanel.h"
 #include "engine/scene/Scene.h"
 #include "events/list/ActivityPanel.h"
 #include "frame/dialogs/MessagePanel.h"
 #include "services/consent/GDPRDialog.h"
+#include "services/social/FacebookLoginPanel.h"
 
 namespace lumi {
 
@@ -20,6 +26,12 @@ void RegisterTemplates() {
     RegisterTemplate("Prefabs/CoinsRewardPanel", BuildCoinsRewardPanel);
     RegisterTemplate("Prefabs/HandselCoinsPanel", BuildHandselCoinsPanel);
     RegisterTemplate("Prefabs/WordPassStartPanel", BuildWordPassStartPanel);
+    RegisterTemplate(TaskPanel::kPath, BuildTaskPanel);
+    RegisterTemplate(WeeklySignInPanel::kPath, BuildWeeklySignInPanel);
+    RegisterTemplate(FacebookLoginPanel::kPath, BuildFacebookLoginPanel);
+    RegisterTemplate(PlayerInfoPanel::kPath, BuildPlayerInfoPanel);
+    RegisterTemplate(ModifyPlayerInfoPanel::kPath, BuildModifyPlayerInfoPanel);
+    RegisterTemplate(RankListPanel::kPath, BuildRankListPanel);
 }
 
 }  // namespace lumi

@@ -10,7 +10,7 @@
 namespace lumi {
 
 void BonusWordPanel::Start() {
-    m_DictionaryBtn->AddListener({this, [this] { LookUp(m_ExtraList.front()); }});
+    m_DictionaryBtn->AddListener({this, [this] { LookUp(m_ExtraList.empty() ? "" : m_ExtraList.front()); }});
     m_CloseBtn->AddListener({this, &UIBase::CloseSelf});
     m_DictionaryBtn->SetActive(!m_ExtraList.empty());
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Show_Game_ExtralWord);

@@ -45,7 +45,11 @@ void ExtraWordBtn::UpdateExtraNum(int extraNum) {
 }
 
 void ExtraWordBtn::ShowEnterAni(float delayTime, float aniTime) {
-    Slide(m_ExtraDefaultPos, m_PiggyBankDefaultX, Ease::OutBack, delayTime, aniTime);
+    // A bank that stands in its place already is left alone.
+    const bool bankAway =
+        m_PiggyBank && std::abs(m_PiggyBank->GetNode().AnchoredPosition().x - m_PiggyBankDefaultX) > 0.1f;
+    Slide(m_ExtraDefaultPos, bankAway ? std::optional(m_PiggyBankDefaultX) : std::nullopt, Ease::OutBack, delayTime,
+          aniTime);
 }
 
 void ExtraWordBtn::ShowExitAni(float delayTime, float aniTime, bool piggyBank) {

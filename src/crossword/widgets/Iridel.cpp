@@ -67,8 +67,9 @@ void Iridel::UpdateNum(int count, float interval) {
         ShowNum(start + static_cast<int>((target - start) * double{share}));
     };
     NewMotion()
-        .Append(ScaleTo(m_Rect, Lerp(1.0f, 1.2f, count / kLightsForFullSwell), duration))
+        .Append(ScaleTo(m_Rect, Lerp(1.0f, 1.2f, std::clamp(count / kLightsForFullSwell, 0.0f, 1.0f)), duration))
         .Join(TweenValue(0, 1, duration, {this, show}))
+        .AppendCallback({this, [this, target] { ShowNum(target); }})
         .Append(ScaleTo(m_Rect, 1, kPopTime));
 }
 
@@ -82,11 +83,14 @@ Routine Iridel::StepUp(int target, int steps, float interval) {
     PlaySound("complete_intelligent_effect");
     co_await Seconds(0.3f);
     NewMotion().Append(ScaleTo(m_Rect, 1.1f, steps * interval)).Append(ScaleTo(m_Rect, 1, 1));
-    for (; steps > 0; --steps) {
+    // The shown number stays the old one until the end, for whoever asks meanwhile.
+    for (int shown = m_ShowNum; steps > 0; --steps) {
         co_await Seconds(interval);
-        ShowNum(m_ShowNum + (target - m_ShowNum) / steps);
+        shown += (target - shown) / steps;
+        m_NumText->SetText(std::to_string(shown));
         PlaySound("complete_number_up");
     }
+    co_await Seconds(0.05f);
     ShowNum(target);
 }
 

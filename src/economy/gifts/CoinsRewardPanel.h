@@ -28,4 +28,10 @@ private:
     void OnClickClaimBtn();
 };
 
+/// Pays the offer coins that a run ended on before they were claimed; it lives in the loading scene.
+class UnclaimedCoinsCheck : public Component {
+protected:
+    void Start() override { CoinsRewardPanel::PayUnclaimed(); }
+};
+
 }  // namespace lumi

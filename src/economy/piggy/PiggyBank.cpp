@@ -2,6 +2,7 @@
 
 #include "crossword/widgets/CoinFlight.h"
 #include "data/player/PlayerDataModule.h"
+#include "engine/motion/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
@@ -9,7 +10,6 @@
 #include "frame/audio/AudioModule.h"
 #include "frame/bus/EventManager.h"
 #include "frame/dialogs/UIManager.h"
-#include "frame/game/GameManager.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "services/ads/AdsWrapper.h"
 
@@ -18,12 +18,22 @@ namespace {
 
 constexpr int kFull = PlayerDataModule::COINS_FULL;
 constexpr float kBreakTime = 0.5f;
+/// After a granted reward, so that the coins fly once the video has gone.
+constexpr float kRewardDelay = 0.5f;
 
 int Balance() {
     return PlayerDataModule::Instance().PiggyBankCoins();
 }
 
 }  // namespace
+
+void PiggyBank::OnEnable() {
+    Listen(EventName::ADS_VIDEO_LOAD_READY, this, &PiggyBank::AutoPlayPiggyBankAd);
+}
+
+void PiggyBank::OnDisable() {
+    StopListening(EventName::ADS_VIDEO_LOAD_READY, this, &PiggyBank::AutoPlayPiggyBankAd);
+}
 
 void PiggyBank::Start() {
     m_PiggyBankBtn->AddListener({this, &PiggyBank::OnClickPiggyBank});
@@ -35,6 +45,7 @@ void PiggyBank::UpdateCoinsNum(int num) {
     if (num == -1) num = Balance();
     m_PiggyBankText->SetText(num >= kFull ? "FULL" : "+" + std::to_string(num));
     m_LightObj->SetActive(num >= kFull);
+    m_PiggyBankImage->SetColor(num >= kFull ? m_LightMat : kWhite);
 }
 
 void PiggyBank::UpdateActive() {
@@ -68,15 +79,30 @@ void PiggyBank::BounceOff(Node& coin) {
 }
 
 void PiggyBank::OnClickPiggyBank() {
-    if (Balance() <= 0) return;
+    if (Balance() <= 0 || m_IsBreaking) return;
     if (AdsWrapper::Instance()->IsRewardAdReady()) {
-        GameManager::Instance()->ShowVideo({this, &PiggyBank::AddCoins}, NameOf(AdPlacement::Reward::Piggy_Bank));
+        PlayVideo();
     } else {
         ShowToast("Oops! The short video is not ready!");
     }
 }
 
+void PiggyBank::AutoPlayPiggyBankAd() {
+    if (GetNode().ActiveInHierarchy() && std::exchange(m_IsLoadingAd, false)) PlayVideo();
+}
+
+void PiggyBank::PlayVideo() {
+    m_IsLoadingAd = false;
+    AdsWrapper::Instance()->ShowVideo({this, &PiggyBank::OnVideoReward}, {}, NameOf(AdPlacement::Reward::Piggy_Bank));
+}
+
+void PiggyBank::OnVideoReward(bool earned) {
+    if (earned) DelayedCall(kRewardDelay, {this, &PiggyBank::AddCoins});
+}
+
 void PiggyBank::AddCoins() {
+    // A second reward, or a tap, while the bank breaks finds it empty.
+    if (std::exchange(m_IsBreaking, true)) return;
     PlayerDataModule::Instance().UpdateTaskPair(TaskType::DailyTaskPiggyBank, 1);
     m_PiggyBankBtn->ControllerBtnEnable(false);
     Sequence(this)
@@ -94,6 +120,7 @@ void PiggyBank::PayOut() {
     m_Rect->SetAnchoredPosition(kRestPosition);
     m_Rect->SetLocalScale(kRestScale);
     m_PiggyBankBtn->ControllerBtnEnable(true);
+    m_IsBreaking = false;
 }
 
 }  // namespace lumi

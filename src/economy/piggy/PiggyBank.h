@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Placed.h"
 
 namespace lumi {
 
 class Animator;
 class ButtonTouchEffect;
+class Image;
 class ParticleSystem;
 class Text;
 
@@ -27,6 +29,8 @@ public:
     void OnClickPiggyBank();
     /// Breaks the bank and sends its coins to the counter.
     void AddCoins();
+    /// Set, the bank plays its video as soon as one has loaded.
+    bool m_IsLoadingAd = false;
 
     Ref<Node> m_Rect;
     Ref<ButtonTouchEffect> m_PiggyBankBtn;
@@ -34,18 +38,29 @@ public:
     Ref<Animator> m_PiggyAni;
     Ref<ParticleSystem> m_PiggyParticle;
     Ref<Node> m_LightObj;
+    Ref<Image> m_PiggyBankImage;
+    /// The bank's colour while it is full.
+    Color m_LightMat = kWhite;
+    Ref<Node> m_loadAd;
     /// Where coins land.
     Ref<Node> m_CoinParent;
     Ref<Node> m_EndPosition;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
 private:
+    void AutoPlayPiggyBankAd();
+    void PlayVideo();
+    void OnVideoReward(bool earned);
     void BounceOff(Node& coin);
     void PayOut();
 
     float m_ShowCoinsValue = 0;
+    /// From the granted reward until the coins have been sent, so that the bank pays once.
+    bool m_IsBreaking = false;
 };
 
 /// A bank about 150 by 170 on the screen. It rests at `kRestPosition` from the middle of the parent's right edge, so

@@ -18,7 +18,10 @@ Placed<PiggyBank> MakePiggyBank(const NodeRef& parent, std::string name) {
 
     const auto button = skin::Pressable(bank, "PiggyBankBtn", {180, 180});
     bank->m_PiggyBankBtn = button;
-    const Ref<Node> pig = skin::Icon(button, "PiggyBankImage", "piggy", 170).At(0, 10);
+    const auto pigImage = skin::Icon(button, "PiggyBankImage", "piggy", 170).At(0, 10);
+    bank->m_PiggyBankImage = pigImage;
+    const Ref<Node> pig = pigImage;
+    bank->m_LightMat = Color::Hex(0xffe08a);
     const auto balance = skin::Pill(button, "Balance", skin::kCream).Size(176, 54).At(0, -84);
     skin::Icon(balance, "Video", "video", 46).At(kLeft, 34, 0);
     bank->m_PiggyBankText = skin::Label(balance, "PiggyBankText", skin::kAmount.Sized(38)).Stretch(60, 0, 10, 0);
@@ -29,6 +32,8 @@ Placed<PiggyBank> MakePiggyBank(const NodeRef& parent, std::string name) {
             .AddState("PlayLight", [pig](const Sequence& gulp) {
                 gulp.Append(ScaleTo(pig, {1.18f, 0.86f}, 0.06f)).Append(ScaleTo(pig, 1, 0.2f).SetEase(Ease::OutBack));
             });
+    // Turns while the bank waits for a video to load.
+    bank->m_loadAd = skin::Spinner(button, "loadAd", 70, skin::kUmber).At(0, 10).Hidden();
     bank->m_CoinParent = Group(bank, "CoinParent").At(0, 40);
     bank->m_PiggyParticle = skin::SparkleBurst(bank->m_CoinParent, "PiggyParticle", 120);
     bank->m_EndPosition = Group(bank, "EndPosition").At(-540, 480);

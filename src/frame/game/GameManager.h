@@ -58,6 +58,7 @@ private:
     void OnDestroy() override;
 
     void CountGameDay();
+    void RefreshSocialProfile();
     void CheckAndroidEscape();
 };
 

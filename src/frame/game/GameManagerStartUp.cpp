@@ -1,9 +1,12 @@
+#include "data/net/NetModule.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Random.h"
+#include "frame/bus/EventManager.h"
 #include "frame/define/GameDefine.h"
 #include "frame/game/GameManager.h"
 #include "frame/time/TimeUtil.h"
 #include "services/ads/AdsWrapper.h"
+#include "services/social/FacebookLogin.h"
 
 namespace lumi {
 namespace {
@@ -34,6 +37,12 @@ void GameManager::Start() {
     ShowSalePassLevel = Rng().Range(0, 2);
     CountGameDay();
     RecordFirstOpen();
+    Listen(EventName::FACEBOOK_LOGIN_TRY, this, &GameManager::RefreshSocialProfile);
+}
+
+// The social login is kept between runs, but the account's name, picture and friends may have changed since.
+void GameManager::RefreshSocialProfile() {
+    FacebookLogin::RequestUserInfo(true, {this, [] { NetModule::Instance().Login(); }});
 }
 
 void GameManager::CountGameDay() {

@@ -5,6 +5,7 @@
 #include "frame/bus/EventManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/QueryString.h"
+#include "services/social/FacebookLogin.h"
 
 namespace lumi {
 namespace {
@@ -25,6 +26,7 @@ void FacebookPlatform::Init() {
 void FacebookPlatform::OnInitComplete() {
     if (!Service().IsInitialized()) return LogWarning("The social network's SDK failed to initialise");
     Activate();
+    FacebookLogin::Init();
     Raise(EventName::FACEBOOK_LOGIN_TRY);
 }
 

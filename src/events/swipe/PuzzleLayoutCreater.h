@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Random.h"
+#include "events/swipe/PuzzleLevelHistory.h"
+#include "frame/grid/IntVector3.h"
+#include "frame/singleton/Singleton.h"
+
+namespace lumi::SwipeGame {
+
+/// Builds the letter wall of a swipe level and keeps it standing after each find. Answers are placed one at a time as
+/// runs along a row or up a column, each beside a letter already placed, pushing the letters in its way up or to the
+/// right; a later answer often splits an earlier one, which is the puzzle. An answer that fits nowhere takes back the
+/// one placed before it, which then tries its next place. After a find the letters above fall into the gap, and empty
+/// columns close toward the left.
+///
+/// Taking back in this way can go round for ever, so one attempt has a budget of steps; a spent budget starts again in
+/// a new order, and a level that none of its attempts can lay out gets a wider board.
+class PuzzleLayoutCreater : public Singleton<PuzzleLayoutCreater> {
+public:
+    struct Placed {
+        PuzzleAnswerMap answers;
+        /// Wider than asked when the asked width would not do.
+        int width = 0;
+    };
+
+    /// The wall of a level not yet begun: W = max(6, ceil(sqrt(letters)) + 1, longest + 1), wider when need be.
+    static int BoardWidth(const std::vector<std::string>& answers);
+
+    /// Lays out a new level, or lays the open answers of a level in play out anew, every one of them. `records` are
+    /// those answers' records, which keep their letters' hints; without them new records are made. Nothing only when
+    /// the answers cannot be laid out even on the widest board.
+    std::optional<Placed> Layout(int width, std::vector<std::string> answers,
+                                 const std::vector<PuzzleAnswerData>* records, Random& random);
+
+    /// One bounded attempt in the given order: the placed answers, or nothing when some answer could not be placed.
+    std::optional<PuzzleAnswerMap> GetNewPuzzleLayout(int widthMaxNum, const std::vector<std::string>& answers,
+                                                      const std::vector<PuzzleAnswerData>* notFindAnswer,
+                                                      Random& random, int budget);
+
+    /// Lets the wall fall into the place of a found answer and closes empty columns; true when any letter moved or
+    /// the wall lost columns at its right. The open answers' records get their new cells.
+    bool DropNewPuzzleLayout(const PuzzleAnswerData& findAnswer, std::vector<PuzzleAnswerData>& notFindAnswer);
+
+private:
+    struct Candidate {
+        IntVector2 start;
+        IntVector2 step;
+    };
+    /// Which letter of the answer map stands in a cell.
+    struct LetterRef {
+        std::string answer;
+        std::size_t position = 0;
+    };
+
+    bool TryAddNewAnswer(const std::string& answer, const PuzzleAnswerData* record, IntVector3& history, Random& random,
+                         PuzzleAnswerData& placed);
+    std::optional<Candidate> GetCanAddIntVector2(int length, bool horizontal, int& counter);
+    bool GetCanAddIntVector2(IntVector2 start, IntVector2 step, int length, bool isRow) const;
+    void MovePeer(const std::vector<IntVector2>& cells, IntVector2 push);
+    bool Drop(const PuzzleAnswerData& found);
+    void AddLetters(const PuzzleAnswerData& answer);
+    void RemoveLetters(const PuzzleAnswerData& answer);
+    bool OnBoard(IntVector2 cell) const { return m_RangeV2.CheckInRange(cell, false); }
+
+    OrderedMap<IntVector2, LetterRef> puzzleCellDic;
+    PuzzleAnswerMap answerDic;
+    OrderedMap<std::string, IntVector3> answerHistory;
+    IntVector2 m_RangeV2;
+};
+
+}  // namespace lumi::SwipeGame

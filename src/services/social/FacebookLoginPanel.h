@@ -1,0 +1,32 @@
+#pragma once
+
+#include "frame/dialogs/UIBase.h"
+
+namespace lumi {
+
+class Button;
+class ButtonTouchEffect;
+
+/// The login offer: the first social login made here pays its reward once.
+class FacebookLoginPanel : public UIBase {
+public:
+    static constexpr const char* kPath = "Prefabs/FacebookLoginPanel";
+    static constexpr int kReward = 200;
+
+    Ref<ButtonTouchEffect> LoginButton;
+    Ref<Button> CloseButton;
+
+protected:
+    void Start() override;
+
+private:
+    void OnLoginButtonClick();
+};
+
+/// After a social login: takes the account's name, logs in to the game's server and shows the short loading scene.
+/// Needs nothing that could go away before it runs.
+void FinishSocialLogin();
+
+void BuildFacebookLoginPanel(Node& root);
+
+}  // namespace lumi

@@ -1,0 +1,84 @@
+#include "engine/platform/Clock.h"
+#include "engine/scene/Scene.h"
+#include "support/GameTest.h"
+
+namespace lumi {
+namespace {
+
+struct HomeTest : GameTest {
+    /// At the player's level, with whatever popped up closed.
+    void StartHome(int level) { StartAtLevel(level); }
+};
+
+TEST_F(HomeTest, TheLevelOpensTheButtons) {
+    struct Case {
+        int level;
+        bool social, daily, pass, events;
+    };
+    for (const Case& gate :
+         {Case{2, true, false, false, false}, Case{16, true, true, false, false}, Case{26, true, true, true, true}}) {
+        SCOPED_TRACE(gate.level);
+        StartHome(gate.level);
+        EXPECT_EQ(ActiveSceneName(), "Home");
+        EXPECT_EQ(TextOf("LevelBtn/Text"), "LEVEL " + std::to_string(gate.level));
+        for (const char* button : {"UserBtn", "TaskBtn", "RankListBtn"}) EXPECT_EQ(Shows(button), gate.social);
+        EXPECT_EQ(Shows("DailyGameBtn"), gate.daily);
+        EXPECT_EQ(Shows("WordPassBtn"), gate.pass);
+        EXPECT_EQ(Shows("ActivityBtn"), gate.events);
+        EXPECT_TRUE(Shows("SettingBtn"));
+    }
+}
+
+TEST_F(HomeTest, TheEventBadgeWaitsForTheNextUtcDayAfterAPress) {
+    StartHome(30);
+    EXPECT_TRUE(Shows("EventMark"));
+    Tap("ActivityBtn", 1.5);
+    EXPECT_TRUE(IsOpen("Prefabs/ActivityPanel"));
+    EXPECT_FALSE(Shows("LevelBtn"));
+
+    // Closing the page brings the screen back with its buttons working.
+    Tap("Content/CloseBtn", 1.5);
+    EXPECT_FALSE(IsOpen("Prefabs/ActivityPanel"));
+    EXPECT_TRUE(Shows("LevelBtn"));
+    EXPECT_FALSE(Shows("EventMark"));
+
+    StartHome(30);
+    EXPECT_FALSE(Shows("EventMark"));
+    Quit();
+    options.now = options.now.AddDays(1);
+    StartHome(30);
+    EXPECT_TRUE(Shows("EventMark"));
+}
+
+TEST_F(HomeTest, TheSeasonStartPopsUpOnceThePassIsOpen) {
+    StartAtLevel(2);
+    Quit();
+    Start();
+    EXPECT_FALSE(IsOpen("Prefabs/WordPassStartPanel"));
+    Store("CurrentLevel", "30");
+    Start();
+    EXPECT_TRUE(IsOpen("Prefabs/WordPassStartPanel"));
+}
+
+TEST_F(HomeTest, TheProfileOpensAfterTheLeaveAnimationAndBringsTheScreenBack) {
+    StartHome(5);
+    Tap("UserBtn", 0.3);
+    EXPECT_FALSE(IsOpen("Prefabs/PlayerInfoPanel"));
+    Wait(1);
+    EXPECT_TRUE(IsOpen("Prefabs/PlayerInfoPanel"));
+    Script().Back();
+    Wait(1.5);
+    EXPECT_FALSE(IsOpen("Prefabs/PlayerInfoPanel"));
+    Tap("UserBtn", 1.5);
+    EXPECT_TRUE(IsOpen("Prefabs/PlayerInfoPanel"));
+}
+
+TEST_F(HomeTest, TheLevelButtonLeavesForTheCrossword) {
+    StartHome(5);
+    RegisterScene("CrossGame", [](Node&) {});
+    Tap("LevelBtn", 1.5);
+    EXPECT_EQ(ActiveSceneName(), "CrossGame");
+}
+
+}  // namespace
+}  // namespace lumi

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/player/PlayerDataModule.h"
+#include "engine/core/Log.h"
+#include "frame/dialogs/UIManager.h"
+#include "support/GameTest.h"
+
+namespace lumi {
+
+/// A player past the word pass's unlock, to whom the live features' dialogs are opened as their buttons open them.
+class LiveTest : public GameTest {
+public:
+    static PlayerDataModule& Player() { return PlayerDataModule::Instance(); }
+
+    void StartPlayer(int level = 30) {
+        StartAtLevel(level);
+        // The home screen is not always part of the build that is tested.
+        auto errors = TakeLoggedErrors();
+        std::erase_if(errors, [](const std::string& error) { return error == "There is no scene \"Home\""; });
+        EXPECT_THAT(errors, testing::IsEmpty());
+    }
+
+    void Open(std::string_view path, double thenWait = 1.5) {
+        UIManager::Instance().ShowUI(path);
+        Wait(thenWait);
+    }
+
+    /// Drags a list up by most of the screen's height.
+    void ScrollDown() {
+        std::vector<Vector2> points;
+        for (float y = 1700; y >= 500; y -= 100) points.push_back({540, y});
+        Stroke(points);
+        Wait(1);
+    }
+
+    /// Taps the same button several times within a few frames.
+    void TapQuickly(std::string_view pathEnd, int times) {
+        const Vector2 place = CenterOf(Find(pathEnd));
+        for (int i = 0; i < times; ++i) TapAt(place);
+    }
+};
+
+}  // namespace lumi

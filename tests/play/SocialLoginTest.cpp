@@ -1,0 +1,102 @@
+#include "engine/core/Log.h"
+#include "frame/define/GameDefine.h"
+#include "frame/prefs/PlayerPrefsUtil.h"
+#include "play/SocialTest.h"
+#include "services/social/FacebookLogin.h"
+#include "services/social/FacebookLoginPanel.h"
+
+namespace lumi {
+namespace {
+
+class SocialLoginTest : public SocialTest {
+protected:
+    void AcceptSheet() {
+        ASSERT_TRUE(WaitUntil([this] { return Shows("StandInLogin/Card/AcceptButton"); }));
+        Tap("StandInLogin/Card/AcceptButton", 0.5);
+    }
+};
+
+TEST_F(SocialLoginTest, TheFirstLoginThroughTheOfferPaysOnceAndALogoutUndoesIt) {
+    StartAtProfile();
+    const int coins = Player().Money();
+    Tap("FacebookLoginBtn");
+    ASSERT_TRUE(IsOpen(FacebookLoginPanel::kPath));
+    Tap("LoginButton", 0.1);
+    AcceptSheet();
+    ASSERT_TRUE(WaitUntil([] { return ActiveSceneName() == "LoadFacebook"; }, 2));
+    EXPECT_EQ(Player().Money(), coins + FacebookLoginPanel::kReward);
+    EXPECT_EQ(Player().Name(), "Robin Tester");
+    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_EQ(PlayerPrefsUtil::GetString(FacebookLogin::KeyFbFriendsId), "1001,1002,1003,1004");
+    EXPECT_EQ(PlayerPrefsUtil::GetInt(GameDefine::UseFbPicture), 1);
+    Wait(1);
+    EXPECT_EQ(ActiveSceneName(), "LoadFacebook");
+    Wait(1.5);
+    EXPECT_EQ(ActiveSceneName(), "Home");
+
+    // The picture has come from the stand-in server by now; a logout takes it away again.
+    OpenProfile();
+    EXPECT_EQ(TextOf("FacebookLoginBtn/Text"), "Logout with Facebook");
+    EXPECT_TRUE(Player().FacebookPicture());
+    Tap("FacebookLoginBtn");
+    EXPECT_EQ(TextOf("FacebookLoginBtn/Text"), "Login with Facebook");
+    EXPECT_FALSE(Player().FacebookPicture());
+    EXPECT_TRUE(FacebookLogin::FacebookInfo().empty());
+    EXPECT_EQ(PlayerPrefsUtil::GetInt(GameDefine::UseFbPicture), 0);
+
+    // The reward is spent: the next login comes straight from the profile and pays nothing.
+    Tap("FacebookLoginBtn");
+    EXPECT_FALSE(IsOpen(FacebookLoginPanel::kPath));
+    AcceptSheet();
+    ASSERT_TRUE(WaitUntil([] { return ActiveSceneName() == "LoadFacebook"; }, 2));
+    EXPECT_EQ(Player().Money(), coins + FacebookLoginPanel::kReward);
+}
+
+TEST_F(SocialLoginTest, AFailingOrCancelledLoginChangesNothing) {
+    StartAtProfile();
+    const int coins = Player().Money();
+    const std::string name = Player().Name();
+    Tap("FacebookLoginBtn");
+
+    Social().fails = true;
+    Tap("LoginButton", 1);
+    EXPECT_FALSE(Shows("StandInLogin"));
+    Social().fails = false;
+    // The network's analytics share the failure.
+    EXPECT_THAT(TakeLoggedErrors(), testing::Each(testing::HasSubstr("social service")));
+
+    Tap("LoginButton");
+    ASSERT_TRUE(WaitUntil([this] { return Shows("StandInLogin/Card/DismissButton"); }));
+    Tap("StandInLogin/Card/DismissButton", 1);
+
+    EXPECT_FALSE(FacebookLogin::isFBLoggedIn());
+    EXPECT_EQ(Player().Money(), coins);
+    EXPECT_EQ(Player().Name(), name);
+    EXPECT_TRUE(IsOpen(FacebookLoginPanel::kPath));
+    EXPECT_NE(PlayerPrefsUtil::GetInt(GameDefine::FacebookReward), 1);
+}
+
+TEST_F(SocialLoginTest, ALoginThatAnswersAfterTheOfferHasClosedStillPays) {
+    StartAtProfile();
+    const int coins = Player().Money();
+    Tap("FacebookLoginBtn");
+    Social().Stall();
+    Tap("LoginButton");
+    Tap("CloseButton", 1);
+    EXPECT_FALSE(IsOpen(FacebookLoginPanel::kPath));
+    Social().Resume();
+    AcceptSheet();
+    ASSERT_TRUE(WaitUntil([] { return ActiveSceneName() == "LoadFacebook"; }, 2));
+    EXPECT_EQ(Player().Money(), coins + FacebookLoginPanel::kReward);
+
+    // A profile that cannot be fetched keeps the name the player had; the login itself holds.
+    Quit();
+    options.prepare = [] { Run::Get<LocalSocial>().profile = R"({"id": "1000", "name": {"x": 1}})"; };
+    StartAtProfile();
+    EXPECT_TRUE(FacebookLogin::isFBLoggedIn());
+    EXPECT_EQ(Player().Name(), "Robin Tester");
+    EXPECT_EQ(TextOf("FacebookLoginBtn/Text"), "Logout with Facebook");
+}
+
+}  // namespace
+}  // namespace lumi
