@@ -1,5 +1,6 @@
 #include "app/Tables.h"
 #include "crossword/bonus/BonusWordPanel.h"
+#include "crossword/daily/DailyViews.h"
 #include "crossword/dictionary/DictionaryPanel.h"
 #include "economy/gifts/CoinGifts.view.h"
 #include "economy/pass/WordPassStartPanel.h"
@@ -32,6 +33,8 @@ void RegisterTemplates() {
     RegisterTemplate(PlayerInfoPanel::kPath, BuildPlayerInfoPanel);
     RegisterTemplate(ModifyPlayerInfoPanel::kPath, BuildModifyPlayerInfoPanel);
     RegisterTemplate(RankListPanel::kPath, BuildRankListPanel);
+    RegisterTemplate("Prefabs/DailyRewardBoxPanel", BuildDailyRewardBoxPanel);
+    RegisterTemplate("Prefabs/DailyFullStarAwardPanel", BuildDailyFullStarAwardPanel);
 }
 
 }  // namespace lumi
