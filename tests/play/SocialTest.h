@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/net/ServerAddress.h"
 #include "data/player/PlayerDataModule.h"
 #include "economy/profile/PlayerInfoPanel.h"
 #include "engine/scene/Scene.h"
 #include "frame/dialogs/UIManager.h"
 #include "sdk/local/LocalSocial.h"
+#include "server/PlayerStore.h"
 #include "support/GameTest.h"
 
 namespace lumi {
@@ -17,11 +19,29 @@ public:
 
     void StartAtProfile() {
         Store("CurrentLevel", std::string("30"));
-        Launch();
-        // Where the profile is opened from, and where a login ends.
-        if (!HasScene("Home")) RegisterScene("Home", [](Node&) {});
+        LaunchToHome();
         Wait(4);
         OpenProfile();
+    }
+
+    void LaunchToHome() {
+        Launch();
+        // Where the dialogs are opened from, and where a login ends.
+        if (!HasScene("Home")) RegisterScene("Home", [](Node&) {});
+    }
+
+    /// Adds players to the game's server, each with a head picture of the server's own.
+    void SeedPlayers(int count, int topScore) {
+        server::PlayerStore store(folder.Path() / "server.db");
+        for (int i = 0; i < count; ++i) {
+            server::Player player = store.FindOrAdd("seed" + std::to_string(i));
+            player.name = "Player " + std::to_string(i + 1);
+            player.head = "head_" + std::to_string(i % 19);
+            player.score = topScore - 10 * i;
+            player.socialPicture = fmt::format("{}/{}/picture", ServerOrigin(), 500 + i);
+            player.showsSocialPicture = i % 2 == 0;
+            store.Save(player);
+        }
     }
 
     void OpenProfile() {
