@@ -1,6 +1,7 @@
 #include "app/Tables.h"
 #include "crossword/bonus/BonusWordPanel.h"
 #include "crossword/dictionary/DictionaryPanel.h"
+#include "economy/explore/ExplorePanel.h"
 #include "economy/gifts/CoinGifts.view.h"
 #include "economy/pass/WordPassStartPanel.h"
 #include "economy/profile/ModifyPlayerInfoPanel.h"
@@ -30,6 +31,7 @@ void RegisterTemplates() {
     RegisterTemplate(PlayerInfoPanel::kPath, BuildPlayerInfoPanel);
     RegisterTemplate(ModifyPlayerInfoPanel::kPath, BuildModifyPlayerInfoPanel);
     RegisterTemplate(RankListPanel::kPath, BuildRankListPanel);
+    RegisterTemplate(ExplorePanel::kPath, BuildExplorePanel);
 }
 
 }  // namespace lumi
