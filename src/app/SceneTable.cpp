@@ -1,5 +1,7 @@
 #include "app/LoadingScene.h"
 #include "app/Tables.h"
+#include "crossword/WordRegion.h"
+#include "crossword/daily/DailyViews.h"
 #include "economy/home/HomePanel.h"
 #include "engine/scene/Scene.h"
 #include "events/search/SearchGame.h"
@@ -10,8 +12,10 @@ namespace lumi {
 void RegisterScenes() {
     RegisterScene("Loading", BuildLoadingScene);
     RegisterScene("SearchGame", SearchGame::BuildSearchScene);
+    RegisterScene("DailyGame", BuildDailyScene);
     RegisterScene("Home", BuildHomeScene);
     RegisterScene(FBLoadPanel::kScene, BuildLoadFacebookScene);
+    RegisterScene("CrossGame", BuildCrossGameScene);
 }
 
 }  // namespace lumi

@@ -1,5 +1,6 @@
 #include "app/Tables.h"
 #include "crossword/bonus/BonusWordPanel.h"
+#include "crossword/daily/DailyViews.h"
 #include "crossword/dictionary/DictionaryPanel.h"
 #include "economy/explore/ExplorePanel.h"
 #include "economy/gifts/CoinGifts.view.h"
@@ -7,6 +8,7 @@
 #include "economy/profile/ModifyPlayerInfoPanel.h"
 #include "economy/profile/PlayerInfoPanel.h"
 #include "economy/rank/RankListPanel.h"
+#include "economy/signin/WeeklySignInPanel.h"
 #include "economy/tasks/TaskPanel.h"
 #include "engine/scene/Scene.h"
 #include "events/list/ActivityPanel.h"
@@ -27,11 +29,14 @@ void RegisterTemplates() {
     RegisterTemplate("Prefabs/HandselCoinsPanel", BuildHandselCoinsPanel);
     RegisterTemplate("Prefabs/WordPassStartPanel", BuildWordPassStartPanel);
     RegisterTemplate(TaskPanel::kPath, BuildTaskPanel);
+    RegisterTemplate(WeeklySignInPanel::kPath, BuildWeeklySignInPanel);
     RegisterTemplate(FacebookLoginPanel::kPath, BuildFacebookLoginPanel);
     RegisterTemplate(PlayerInfoPanel::kPath, BuildPlayerInfoPanel);
     RegisterTemplate(ModifyPlayerInfoPanel::kPath, BuildModifyPlayerInfoPanel);
     RegisterTemplate(RankListPanel::kPath, BuildRankListPanel);
     RegisterTemplate(ExplorePanel::kPath, BuildExplorePanel);
+    RegisterTemplate("Prefabs/DailyRewardBoxPanel", BuildDailyRewardBoxPanel);
+    RegisterTemplate("Prefabs/DailyFullStarAwardPanel", BuildDailyFullStarAwardPanel);
 }
 
 }  // namespace lumi

@@ -1,7 +1,6 @@
 #include "crossword/widgets/Iridel.h"
 #include "crossword/widgets/MoneyButton.h"
 #include "crossword/widgets/PropButton.h"
-#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
 #include "frame/bus/EventManager.h"
@@ -85,6 +84,8 @@ TEST_F(PlayWidgetsTest, APropButtonPaysWithAPropOrCoinsOrElseOpensTheShop) {
         {CustomHint, 0, 260, true, 260, 0, true, false},   {RandomHint, 2, 0, true, 0, 1, true, false},
         {RocketHint, 0, 900, false, 900, 0, false, false},
     };
+    // A stand-in for the shop, whose own tests are elsewhere.
+    RegisterTemplate("Prefabs/ShopPanel", [](Node& root) { root.Add<UIBase>(); });
     for (const Case& c : cases) {
         SCOPED_TRACE(NameOf(c.prop) + " " + std::to_string(c.owned) + " " + std::to_string(c.coins));
         auto& button = Place(MakePropButton, "Prop", c.prop);
@@ -99,10 +100,9 @@ TEST_F(PlayWidgetsTest, APropButtonPaysWithAPropOrCoinsOrElseOpensTheShop) {
         EXPECT_EQ(button.m_PriceObj->ActiveSelf(), c.owned == 0);
         EXPECT_EQ(button.m_CountText->GetText(), std::to_string(c.owned));
 
-        TakeLoggedErrors();
         Tap("Prop/UseBtn");
-        // The shop is not part of this run.
-        EXPECT_EQ(!TakeLoggedErrors().empty(), c.wanted);
+        EXPECT_EQ(IsOpen("Prefabs/ShopPanel"), c.wanted);
+        UIManager::Instance().CloseAllUI();
         EXPECT_EQ(Player().Money(), c.coinsAfter);
         EXPECT_EQ(Player().GetPropNum(c.prop), c.ownedAfter);
         EXPECT_EQ(button.m_CountText->GetText(), std::to_string(c.ownedAfter));

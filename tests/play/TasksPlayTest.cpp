@@ -86,6 +86,10 @@ TEST_F(TasksPlay, LockedGoesKeepThePanelOpenWithTheirMessage) {
     Tap("m_EventLevelsTask/CompleteButton");
     EXPECT_TRUE(ShowsText("Open event puzzle after passing 25 levels"));
     EXPECT_TRUE(IsOpen(TaskPanel::kPath));
+
+    Tap("m_DailyRewardTask/CompleteButton", 1.5);
+    EXPECT_FALSE(IsOpen(TaskPanel::kPath));
+    EXPECT_TRUE(IsOpen("Prefabs/WeeklySignInPanel"));
 }
 
 TEST_F(TasksPlay, ANewDayWhileThePanelIsOpenPaysNothingForYesterday) {

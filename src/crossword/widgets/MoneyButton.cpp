@@ -2,6 +2,7 @@
 
 #include "crossword/widgets/CoinFlight.h"
 #include "data/player/PlayerDataModule.h"
+#include "economy/purchase/PurchaseManager.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
 #include "frame/audio/AudioModule.h"
@@ -64,7 +65,7 @@ void MoneyButton::ControllerBtnEnable(bool state) {
 }
 
 void MoneyButton::RefreshSaleSignal() {
-    SaleImage->SetActive(false);
+    SaleImage->SetActive(!PurchaseManager::Instance().GetShowSaleDataList().empty());
 }
 
 void MoneyButton::ShowMoney() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "data/player/PlayerDataModule.h"
+#include "economy/purchase/PurchaseManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -93,7 +94,7 @@ void Task::Go() const {
             return ClosePanel();
         case TaskType::DailyTaskAdReward:
         case TaskType::WeekTaskAdReward:
-            ui.ShowUI("Prefabs/FreeCoinsPanel");
+            if (PurchaseManager::Instance().CheckCanShowVideo()) ui.ShowUI("Prefabs/FreeCoinsPanel");
             return ClosePanel();
         case TaskType::DailyTaskPurchase:
         case TaskType::WeekTaskPurchase:

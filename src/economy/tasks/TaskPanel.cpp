@@ -1,6 +1,7 @@
 #include "economy/tasks/TaskPanel.h"
 
 #include "data/player/PlayerDataModule.h"
+#include "economy/purchase/PurchaseManager.h"
 #include "economy/tasks/Task.h"
 #include "economy/tasks/TaskProgress.h"
 #include "engine/motion/Tweens.h"
@@ -29,8 +30,7 @@ DateTime TaskEndTime(DateTime now, bool isDaily) {
 void TaskPanel::OnShow(const Params& /*params*/) {
     m_EventUnlockLevel = GARemoteConfig::Instance().EventUnlockLevel();
     m_Tasks[kEventRow]->SetActive(m_EventUnlockLevel > 0);
-    // Whether rewarded videos are offered to this player is the purchase service's to say; until it can, they are.
-    m_Tasks[kAdRewardRow]->SetActive(true);
+    m_Tasks[kAdRewardRow]->SetActive(PurchaseManager::Instance().CheckCanShowVideo());
 }
 
 void TaskPanel::Start() {
