@@ -1,3 +1,4 @@
+#include "crossword/WordRegionBase.h"
 #include "economy/explore/ExploreLevelGroup.h"
 #include "economy/explore/ExplorePanel.h"
 #include "economy/explore/ExploreThemeCell.h"
@@ -11,8 +12,6 @@ protected:
     void OpenExplore(const std::string& level) {
         Store("CurrentLevel", level);
         LaunchToHome();
-        // Where a replay goes.
-        if (!HasScene("CrossGame")) RegisterScene("CrossGame", [](Node&) {});
         Wait(4);
         UIManager::Instance().ShowUI(ExplorePanel::kPath);
         Wait(1);
@@ -56,6 +55,17 @@ TEST_F(ExploreTest, ANewPlayerOpensTheFirstSceneryAndReplaysItsLevel) {
     Tap("LevelGroup/Level1", 2);
     EXPECT_EQ(ActiveSceneName(), "CrossGame");
     EXPECT_TRUE(OpenDialogs().empty());
+}
+
+TEST_F(ExploreTest, AnEarlierLevelIsPlayedAgain) {
+    OpenExplore("40");
+    Tap(Scenery(0, 2), 1);
+    Tap("LevelGroup/Level3", 2);
+    ASSERT_EQ(ActiveSceneName(), "CrossGame");
+    ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(WordRegionBase::Instance()); }, 3));
+    EXPECT_EQ(WordRegionBase::Instance()->GetGameLevel(), "8");
+    EXPECT_TRUE(WordRegionBase::Instance()->IsPlayOldLevel);
+    EXPECT_EQ(Player().CurrentLevel(), "40");
 }
 
 TEST_F(ExploreTest, TheLevelGroupOpensClosesSwapsAndMoves) {
