@@ -4,6 +4,7 @@
 #include "crossword/daily/DailyViews.h"
 #include "economy/home/HomePanel.h"
 #include "engine/scene/Scene.h"
+#include "events/line/LineGame.h"
 #include "events/search/SearchGame.h"
 #include "services/social/FBLoadPanel.h"
 
@@ -16,6 +17,7 @@ void RegisterScenes() {
     RegisterScene("Home", BuildHomeScene);
     RegisterScene(FBLoadPanel::kScene, BuildLoadFacebookScene);
     RegisterScene("CrossGame", BuildCrossGameScene);
+    RegisterScene("LineGame", LineGame::BuildLineScene);
 }
 
 }  // namespace lumi
