@@ -4,6 +4,7 @@
 #include "crossword/dictionary/DictionaryPanel.h"
 #include "economy/explore/ExplorePanel.h"
 #include "economy/gifts/CoinGifts.view.h"
+#include "economy/pass/WordPassPanel.h"
 #include "economy/pass/WordPassStartPanel.h"
 #include "economy/profile/ModifyPlayerInfoPanel.h"
 #include "economy/profile/PlayerInfoPanel.h"
@@ -33,6 +34,7 @@ void RegisterTemplates() {
     RegisterTemplate("Prefabs/CoinsRewardPanel", BuildCoinsRewardPanel);
     RegisterTemplate("Prefabs/HandselCoinsPanel", BuildHandselCoinsPanel);
     RegisterTemplate("Prefabs/WordPassStartPanel", BuildWordPassStartPanel);
+    RegisterTemplate(WordPassPanel::kPath, BuildWordPassPanel);
     RegisterTemplate(TaskPanel::kPath, BuildTaskPanel);
     RegisterTemplate(WeeklySignInPanel::kPath, BuildWeeklySignInPanel);
     RegisterTemplate(FacebookLoginPanel::kPath, BuildFacebookLoginPanel);
