@@ -1,7 +1,10 @@
 #include "app/LoadingScene.h"
 #include "app/Tables.h"
+#include "crossword/WordRegion.h"
+#include "crossword/daily/DailyViews.h"
 #include "economy/home/HomePanel.h"
 #include "engine/scene/Scene.h"
+#include "events/line/LineGame.h"
 #include "events/search/SearchGame.h"
 #include "services/social/FBLoadPanel.h"
 
@@ -10,8 +13,11 @@ namespace lumi {
 void RegisterScenes() {
     RegisterScene("Loading", BuildLoadingScene);
     RegisterScene("SearchGame", SearchGame::BuildSearchScene);
+    RegisterScene("DailyGame", BuildDailyScene);
     RegisterScene("Home", BuildHomeScene);
     RegisterScene(FBLoadPanel::kScene, BuildLoadFacebookScene);
+    RegisterScene("CrossGame", BuildCrossGameScene);
+    RegisterScene("LineGame", LineGame::BuildLineScene);
 }
 
 }  // namespace lumi

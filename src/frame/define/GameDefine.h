@@ -133,5 +133,6 @@ inline constexpr StoredFlag IsFirstActiveSevenDay{"IsFirstActiveSevenDay", true}
 inline constexpr StoredFlag NeverLogLargeIAP{"NeverLogLargeIAP", true};
 inline constexpr StoredFlag NeverLogMediumIAP{"NeverLogMediumIAP", true};
 inline constexpr StoredFlag NeverLogSmallIAP{"NeverLogSmallIAP", true};
+inline constexpr StoredFlag GuideLineGameSuccess{"GuideLineGameSuccess", false};
 
 }  // namespace lumi::GameDefine

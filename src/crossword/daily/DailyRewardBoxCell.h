@@ -1,0 +1,62 @@
+#pragma once
+
+#include "crossword/daily/RewardCardData.h"
+#include "engine/draw/Sprite.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+
+namespace lumi {
+
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+
+/// One card of the reward box: dealt face up, turned face down, and opened for one rewarded video. A card pays once;
+/// a reward that comes when the card can no longer show it is paid all the same.
+class DailyRewardBoxCell : public Component {
+public:
+    void ControllerBtnEnable(bool State);
+    void ShowZMAni(const RewardCardData& Data);
+    void Refresh(const RewardCardData& Data);
+    void RefreshZM(bool State, bool IsContent);
+    void OnClickCard();
+    void OpenReward();
+    /// Pays a card's reward without showing it.
+    static void GrantReward(const RewardCardData& Data);
+
+    bool IsOpened() const { return IsShow; }
+    const RewardCardData& Data() const { return RewardData; }
+
+    Ref<Image> IconImage;
+    Ref<Text> NumText;
+    Sprite MoneySprite;
+    Sprite RandomHintSprite;
+    Sprite CustomHintSprite;
+    Sprite RocketHintSprite;
+    Ref<Node> ZMPanel;
+    Ref<Node> ZMContent;
+    Ref<Node> ZMSecret;
+    Ref<Node> BMPanel;
+    Ref<Button> BMBtn;
+    Ref<Node> WatchAds;
+    Ref<Button> WatchAdsBtn;
+    Ref<Node> LoadAd;
+    Ref<Node> NoLoadAd;
+    Ref<CanvasGroup> m_CanvasGroup;
+
+protected:
+    void Start() override;
+
+private:
+    void AutoPlayAds();
+    void ShowVideo();
+
+    RewardCardData RewardData;
+    bool IsShow = false;
+    bool IsLoadingAd = false;
+    bool m_ButtonsEnabled = false;
+    Sequence m_Turn;
+};
+
+}  // namespace lumi

@@ -1,0 +1,42 @@
+#include "crossword/daily/RewardCardData.h"
+
+#include <algorithm>
+
+#include "engine/platform/Random.h"
+
+namespace lumi {
+namespace {
+
+/// One of the two coin cards: the smallest amount four times in seven, the middle twice, the largest once.
+int CoinValue(const std::vector<int>& coins, Random& random) {
+    const int draw = random.Range(0, 7);
+    return draw >= 3 ? coins[0] : draw >= 1 ? coins[1] : coins[2];
+}
+
+RewardCardData CardOf(int value, bool isShow) {
+    switch (value) {
+        case 500:
+            return {RewardCardType::RandomProp, 1, isShow};
+        case 600:
+            return {RewardCardType::CustomProp, 1, isShow};
+        case 700:
+            return {RewardCardType::RocketProp, 1, isShow};
+        default:
+            return {RewardCardType::Money, static_cast<float>(value), isShow};
+    }
+}
+
+}  // namespace
+
+std::vector<RewardCardData> DealRewardCards(bool isRevampTheEconomy, Random& random) {
+    const std::vector<int> coins = isRevampTheEconomy ? std::vector{15, 25, 40} : std::vector{35, 60, 80};
+    std::vector<int> values{500 + 100 * random.Range(0, 3), CoinValue(coins, random), CoinValue(coins, random)};
+    // Swaps each from the last to the first with one drawn from the whole list.
+    for (int i = 2; i >= 0; --i) std::swap(values[random.Range(0, 3)], values[i]);
+    const auto hidden = std::ranges::min_element(values) - values.begin();
+    std::vector<RewardCardData> cards;
+    for (int i = 0; i < 3; ++i) cards.push_back(CardOf(values[i], i != hidden));
+    return cards;
+}
+
+}  // namespace lumi
