@@ -3,6 +3,7 @@
 #include "crossword/daily/DailyViews.h"
 #include "crossword/dictionary/DictionaryPanel.h"
 #include "economy/gifts/CoinGifts.view.h"
+#include "economy/pass/WordPassPanel.h"
 #include "economy/pass/WordPassStartPanel.h"
 #include "economy/profile/ModifyPlayerInfoPanel.h"
 #include "economy/profile/PlayerInfoPanel.h"
@@ -32,6 +33,7 @@ void RegisterTemplates() {
     RegisterTemplate("Prefabs/CoinsRewardPanel", BuildCoinsRewardPanel);
     RegisterTemplate("Prefabs/HandselCoinsPanel", BuildHandselCoinsPanel);
     RegisterTemplate("Prefabs/WordPassStartPanel", BuildWordPassStartPanel);
+    RegisterTemplate(WordPassPanel::kPath, BuildWordPassPanel);
     RegisterTemplate(TaskPanel::kPath, BuildTaskPanel);
     RegisterTemplate(WeeklySignInPanel::kPath, BuildWeeklySignInPanel);
     RegisterTemplate(FacebookLoginPanel::kPath, BuildFacebookLoginPanel);
