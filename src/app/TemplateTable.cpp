@@ -2,6 +2,7 @@
 #include "crossword/bonus/BonusWordPanel.h"
 #include "crossword/daily/DailyViews.h"
 #include "crossword/dictionary/DictionaryPanel.h"
+#include "economy/explore/ExplorePanel.h"
 #include "economy/gifts/CoinGifts.view.h"
 #include "economy/pass/WordPassPanel.h"
 #include "economy/pass/WordPassStartPanel.h"
@@ -46,6 +47,7 @@ void RegisterTemplates() {
     RegisterTemplate(AdLoadingPanel::kPath, BuildAdLoadingPanel);
     RegisterTemplate(WordPassSaleDialog::kPath, BuildWordPassSaleDialog);
     RegisterTemplate(RankListPanel::kPath, BuildRankListPanel);
+    RegisterTemplate(ExplorePanel::kPath, BuildExplorePanel);
     RegisterTemplate("Prefabs/DailyRewardBoxPanel", BuildDailyRewardBoxPanel);
     RegisterTemplate("Prefabs/DailyFullStarAwardPanel", BuildDailyFullStarAwardPanel);
 }
