@@ -2,7 +2,9 @@
 #include "crossword/bonus/BonusWordPanel.h"
 #include "crossword/daily/DailyViews.h"
 #include "crossword/dictionary/DictionaryPanel.h"
+#include "economy/explore/ExplorePanel.h"
 #include "economy/gifts/CoinGifts.view.h"
+#include "economy/pass/WordPassPanel.h"
 #include "economy/pass/WordPassStartPanel.h"
 #include "economy/profile/ModifyPlayerInfoPanel.h"
 #include "economy/profile/PlayerInfoPanel.h"
@@ -34,6 +36,7 @@ void RegisterTemplates() {
     RegisterTemplate("Prefabs/CoinsRewardPanel", BuildCoinsRewardPanel);
     RegisterTemplate("Prefabs/HandselCoinsPanel", BuildHandselCoinsPanel);
     RegisterTemplate("Prefabs/WordPassStartPanel", BuildWordPassStartPanel);
+    RegisterTemplate(WordPassPanel::kPath, BuildWordPassPanel);
     RegisterTemplate(TaskPanel::kPath, BuildTaskPanel);
     RegisterTemplate(WeeklySignInPanel::kPath, BuildWeeklySignInPanel);
     RegisterTemplate(FacebookLoginPanel::kPath, BuildFacebookLoginPanel);
@@ -48,6 +51,7 @@ void RegisterTemplates() {
     RegisterTemplate(SettingPanel::kPath, BuildSettingPanel);
     RegisterTemplate(GuideScorePanel::kPath, BuildGuideScorePanel);
     RegisterTemplate(RankListPanel::kPath, BuildRankListPanel);
+    RegisterTemplate(ExplorePanel::kPath, BuildExplorePanel);
     RegisterTemplate("Prefabs/DailyRewardBoxPanel", BuildDailyRewardBoxPanel);
     RegisterTemplate("Prefabs/DailyFullStarAwardPanel", BuildDailyFullStarAwardPanel);
 }
