@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "events/line/LineGame.h"
 #include "events/search/SearchGame.h"
+#include "events/swipe/SwipeGame.h"
 #include "services/social/FBLoadPanel.h"
 
 namespace lumi {
@@ -13,6 +14,7 @@ namespace lumi {
 void RegisterScenes() {
     RegisterScene("Loading", BuildLoadingScene);
     RegisterScene("SearchGame", SearchGame::BuildSearchScene);
+    RegisterScene("SwipeGame", SwipeGame::BuildSwipeScene);
     RegisterScene("DailyGame", BuildDailyScene);
     RegisterScene("Home", BuildHomeScene);
     RegisterScene(FBLoadPanel::kScene, BuildLoadFacebookScene);

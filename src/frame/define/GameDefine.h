@@ -125,6 +125,7 @@ inline constexpr StoredFlag IsShowRemoveSale{"IsShowRemoveSale", false};
 inline constexpr StoredFlag IsFirstFindExtralWord{"IsFirstFindExtralWord", true};
 inline constexpr StoredFlag IsFirstUseProp{"IsFirstUseProp", true};
 inline constexpr StoredFlag IsGuideScoreSuccess{"IsGuideScoreSuccess", false};
+inline constexpr StoredFlag GuideSwipeLevel{"GuideSwipeLevel", false};
 inline constexpr StoredFlag IsFirstPass20Level{"IsFirstPass20Level", true};
 inline constexpr StoredFlag IsFirstPass80Level{"IsFirstPass80Level", true};
 inline constexpr StoredFlag IsFristActiveOneDay{"IsFristActiveOneDay", true};
