@@ -1,5 +1,6 @@
 #include "app/LoadingScene.h"
 #include "app/Tables.h"
+#include "crossword/WordRegion.h"
 #include "crossword/daily/DailyViews.h"
 #include "economy/home/HomePanel.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +15,7 @@ void RegisterScenes() {
     RegisterScene("DailyGame", BuildDailyScene);
     RegisterScene("Home", BuildHomeScene);
     RegisterScene(FBLoadPanel::kScene, BuildLoadFacebookScene);
+    RegisterScene("CrossGame", BuildCrossGameScene);
 }
 
 }  // namespace lumi

@@ -1,5 +1,7 @@
 #include "crossword/complete/GameCompletePanel.h"
 
+#include "crossword/WordRegion.h"
+
 #include <fmt/core.h>
 
 #include "crossword/widgets/Iridel.h"
@@ -196,7 +198,7 @@ void GameCompletePanel::ShowWordPassStartPanel() {
 void GameCompletePanel::OnClickNext() {
     m_NextParticle->SetActive(false);
     m_Iridel->Hide();
-    Leave(nullptr);
+    Leave(true);
     GameManager::Instance()->ShowInterstitial(AdPlacement::Interstitital::Level_Complete);
 }
 
@@ -204,10 +206,10 @@ void GameCompletePanel::Close() {
     // Leaving in the middle of the show costs the player nothing. The home screen announces the season.
     PayOwedGift();
     if (std::exchange(m_IsFirstWordPass, false)) PlayerDataModule::Instance().UpdatePassTime(true);
-    Leave({});
+    Leave(false);
 }
 
-void GameCompletePanel::Leave(Action onGone) {
+void GameCompletePanel::Leave(bool goingOn) {
     ControllerBtnEnable(false);
     StopAllRoutines();
     m_Timeline.Kill();
@@ -216,12 +218,15 @@ void GameCompletePanel::Leave(Action onGone) {
         .Join(Slide(m_TaskRect, m_TaskPos + kOffScreen, Ease::InBack))
         .Join(Slide(m_BackRect, m_BackPos, Ease::InBack))
         .Join(Slide(m_MoneyRect, m_MoneyPos, Ease::InBack))
-        .Join(ScaleTo(m_WordOnlineRect, 0, kSlideTime).SetEase(Ease::InCubic))
-        .Join(ScaleTo(m_WordPassBtn, 0, kSlideTime).SetEase(Ease::InCubic))
-        .AppendInterval(0.1f)
+        .Join(ScaleTo(m_WordOnlineRect, 0, kSlideTime).SetEase(Ease::InCubic));
+    if (goingOn) m_Timeline.Join(ScaleTo(m_WordPassBtn, 0, kSlideTime).SetEase(Ease::InCubic));
+    m_Timeline.AppendInterval(0.1f)
         .Append(FadeTo(Ref(GetNode().GetCanvasGroup()), 0, 0.2f))
-        .AppendCallback({this, [this] { SetActive(false); }})
-        .OnComplete(std::move(onGone));
+        .AppendCallback({this, [this, goingOn] {
+                             SetActive(false);
+                             auto* region = dynamic_cast<WordRegion*>(WordRegionBase::Instance().Get());
+                             if (goingOn && region) region->LoadNextLevel();
+                         }});
 }
 
 void GameCompletePanel::ControllerBtnEnable(bool state) {

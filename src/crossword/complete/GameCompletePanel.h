@@ -77,8 +77,8 @@ private:
     void ShowNextBtn();
     void ShowWordPassStartPanel();
     void OnClickNext();
-    /// Ends whatever is playing, and fades the panel away.
-    void Leave(Action onGone);
+    /// Ends whatever is playing, and fades the panel away. The badge goes too when the player goes on.
+    void Leave(bool goingOn);
     void UpdateTaskMark();
 
     // What only a first pass shows: GameCompletePanel.firstPass.cpp.

@@ -1,6 +1,8 @@
 #include "frame/game/GameManager.h"
 
+#include "crossword/WordRegion.h"
 #include "data/database/DBManager.h"
+#include "data/player/PlayerDataModule.h"
 #include "data/records/Activity.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -53,9 +55,14 @@ void GameManager::DirecToHome(Action callback, bool playAni, bool clearUI) {
     GameSceneManager::Instance().LoadScene("Home", std::move(callback), playAni ? playEntry : Action(), clearUI);
 }
 
-void GameManager::DirectToGame(GameType type, [[maybe_unused]] std::string level, bool clearUI) {
+void GameManager::DirectToGame(GameType type, std::string level, bool clearUI) {
     if (type == GameType::DailyMode) return GameSceneManager::Instance().LoadScene("DailyGame");
-    GameSceneManager::Instance().LoadScene("CrossGame", {}, {}, clearUI);
+    if (level.empty()) level = PlayerDataModule::Instance().CurrentLevel();
+    const Action handOver{this, [level] {
+                              const auto& region = WordRegionBase::Instance();
+                              if (auto* cross = dynamic_cast<WordRegion*>(region.Get())) cross->Init({level});
+                          }};
+    GameSceneManager::Instance().LoadScene("CrossGame", handOver, {}, clearUI);
 }
 
 void GameManager::DirectToActivityScene(ActivityType type) {
