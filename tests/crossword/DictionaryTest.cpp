@@ -73,7 +73,7 @@ TEST_F(DictionaryTest, ArrowsAndSwipesTurnThroughTheWordsNewestFirstAndWrapAroun
     EXPECT_FALSE(IsOpen(DictionaryPanel::kPath));
 }
 
-TEST_F(DictionaryTest, OneWordHasNoArrowsAndDoesNotTurn) {
+TEST_F(DictionaryTest, OneWordHasNoArrowsAndDoesNotTurnAndAnUnknownOneHasNoPage) {
     Open(DictionaryPanel::kPath, {Words{"cat"}});
     Wait(0.5);
     EXPECT_EQ(TextOf("PageNumText"), "1 / 1");
@@ -81,6 +81,13 @@ TEST_F(DictionaryTest, OneWordHasNoArrowsAndDoesNotTurn) {
     Drag(700, 300, 4);
     EXPECT_EQ(TextOf("PageNumText"), "1 / 1");
     EXPECT_THAT(PageInView(), testing::StartsWith("<size=56>cat</size>"));
+    Tap("CloseBtn", 1);
+
+    // A word that the dictionary lacks waits on its page.
+    Open(DictionaryPanel::kPath, {Words{"qzxv"}});
+    Wait(0.5);
+    EXPECT_EQ(PageInView(), "");
+    EXPECT_TRUE(Shows("Loading"));
 }
 
 TEST_F(DictionaryTest, TheBonusListOpensTheDictionaryOnThePickedWord) {

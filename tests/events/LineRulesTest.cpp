@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "events/line/LevelHistory.h"
+#include "events/line/LineBoard.h"
+#include "events/line/TraceRules.h"
 
 namespace lumi::LineGame {
 namespace {
@@ -95,6 +97,76 @@ TEST(LineRules, AStoredStateThatDoesNotFitItsLevelIsNotResumed) {
     }
     EXPECT_FALSE(LevelHistory::Parse("not json"));
     EXPECT_FALSE(LevelHistory::Parse("[]"));
+}
+
+TEST(LineRules, TheBoardFitsItsContainerAndPlacesCellsFromItsMiddle) {
+    const LineBoard full = LineBoard::Measure({1000, 1000}, 5, 5);
+    EXPECT_FLOAT_EQ(full.CellSize, 180);
+    EXPECT_EQ(full.BoardSize, Vector2(940, 940));
+    EXPECT_EQ(full.CellPosition(0, 0), Vector2(-380, 380));
+    EXPECT_EQ(full.CellPosition(4, 1), Vector2(-190, -380));
+
+    const LineBoard small = LineBoard::Measure({760, 1200}, 5, 5);
+    EXPECT_FLOAT_EQ(small.CellSize, 132);
+    EXPECT_FLOAT_EQ(small.LetterScale, 132.0f / 180);
+    EXPECT_FLOAT_EQ(small.SpaceSzie, 10 * small.LetterScale);
+}
+
+TEST(LineRules, ATraceGrowsBySideStepsAndIsCutBackByGoingBack) {
+    const std::vector<IntVector2> trace{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 2}};
+    const std::span<const IntVector2> none;
+    EXPECT_EQ(StepFor(none, {3, 3}).kind, TraceStep::Append);
+    EXPECT_EQ(StepFor(trace, {3, 3}).kind, TraceStep::Ignore) << "a diagonal step";
+    EXPECT_EQ(StepFor(trace, {2, 3}).kind, TraceStep::Append);
+    EXPECT_EQ(StepFor(trace, {0, 2}).kind, TraceStep::Ignore) << "touches the trace, but not its end";
+    const TraceStep back = StepFor(trace, {0, 1});
+    EXPECT_EQ(back.kind, TraceStep::CutBack);
+    EXPECT_EQ(back.keep, 1u);
+    EXPECT_EQ(StepFor(std::span(trace).first(1), {0, 0}).kind, TraceStep::Ignore);
+}
+
+TEST(LineRules, AQuickReleaseForgivesOneLetterTooMany) {
+    const auto isWord = [](const std::string& word) { return word == "CAT" || word == "CA"; };
+    struct Case {
+        std::string traced;
+        float seconds;
+        std::string word;
+        bool right;
+    };
+    const Case kCases[] = {
+        {"CAT", 2, "CAT", true},   {"CATS", 0.3f, "CAT", true}, {"CATS", 0.5f, "CATS", false},
+        {"CAX", 0.1f, "CA", true}, {"CAX", 0.6f, "CAX", false},
+    };
+    for (const Case& c : kCases) {
+        const TraceVerdict verdict = JudgeTrace(c.traced, c.seconds, isWord);
+        EXPECT_EQ(verdict.word, c.word) << c.traced;
+        EXPECT_EQ(verdict.right, c.right) << c.traced;
+        EXPECT_EQ(verdict.dropsLast, verdict.word != c.traced) << c.traced;
+    }
+    EXPECT_FALSE(JudgeTrace("CX", 0.1f, [](const std::string& word) { return word == "C"; }).right)
+        << "two letters are never shortened";
+}
+
+TEST(LineRules, BarsJoinTheCellsAndShadeTheTurns) {
+    const std::vector<IntVector2> rightThenDown{{0, 0}, {0, 1}, {1, 1}};
+    const auto bars = PlanBars(rightThenDown, 180, 10);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0].offset, Vector2(95, 0));
+    EXPECT_TRUE(bars[0].shadow);
+    EXPECT_FALSE(bars[0].turned);
+    EXPECT_THAT(bars[0].corners, ElementsAre(std::pair(2, 0)));
+    EXPECT_EQ(bars[1].offset, Vector2(0, -95));
+    EXPECT_TRUE(bars[1].turned);
+    EXPECT_FALSE(bars[1].shadow);
+    EXPECT_THAT(bars[1].corners, testing::IsEmpty());
+
+    // A horizontal bar with a turn at each end: legs both above, both below, or one of each (an S).
+    const std::vector<IntVector2> legsAbove{{1, 0}, {2, 0}, {2, 1}, {1, 1}};
+    EXPECT_THAT(PlanBars(legsAbove, 180, 10)[1].corners, ElementsAre(std::pair(0, 1), std::pair(0, 2)));
+    const std::vector<IntVector2> legsBelow{{1, 0}, {0, 0}, {0, 1}, {1, 1}};
+    EXPECT_THAT(PlanBars(legsBelow, 180, 10)[1].corners, ElementsAre(std::pair(1, 0), std::pair(2, 0)));
+    const std::vector<IntVector2> s{{0, 0}, {1, 0}, {1, 1}, {2, 1}};
+    EXPECT_THAT(PlanBars(s, 180, 10)[1].corners, ElementsAre(std::pair(0, 1), std::pair(2, 0)));
 }
 
 }  // namespace

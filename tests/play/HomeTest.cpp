@@ -50,14 +50,18 @@ TEST_F(HomeTest, TheEventBadgeWaitsForTheNextUtcDayAfterAPress) {
     EXPECT_TRUE(Shows("EventMark"));
 }
 
-TEST_F(HomeTest, TheSeasonStartPopsUpOnceThePassIsOpen) {
+TEST_F(HomeTest, TheSignInPopsUpOnceADayAndTheSeasonStartAfterIt) {
     StartAtLevel(2);
     Quit();
     Start();
     EXPECT_FALSE(IsOpen("Prefabs/WordPassStartPanel"));
+
     Store("CurrentLevel", "30");
+    Store("show_daily_reward", "1");
     Start();
-    EXPECT_TRUE(IsOpen("Prefabs/WordPassStartPanel"));
+    EXPECT_THAT(OpenDialogs(), testing::ElementsAre("Prefabs/WeeklySignInPanel"));
+    Start();
+    EXPECT_THAT(OpenDialogs(), testing::ElementsAre("Prefabs/WordPassStartPanel"));
 }
 
 TEST_F(HomeTest, TheProfileOpensAfterTheLeaveAnimationAndBringsTheScreenBack) {

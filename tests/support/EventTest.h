@@ -16,7 +16,7 @@ public:
 
     /// Starts the game, or starts it again, and opens the event list.
     void StartAtEventList() {
-        StartAtLevel(20);
+        StartAtLevel(30);
         Tap("ActivityBtn", 2);
         ASSERT_TRUE(IsOpen(ActivityPanel::kPath));
     }

@@ -1,5 +1,6 @@
 #include "crossword/bonus/BonusWordPanel.h"
 
+#include "crossword/WordRegionBase.h"
 #include "crossword/dictionary/DictionaryPanel.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
@@ -32,8 +33,11 @@ void BonusWordPanel::LookUp(std::string word) {
 }
 
 void BonusWordPanel::OnCloseOver() {
-    if (!m_CheckedExtra) return;
-    UIManager::Instance().ShowUI(DictionaryPanel::kPath, {m_ExtraList, *m_CheckedExtra});
+    if (!m_CheckedExtra || !UIManager::CheckInstance()) return;
+    // The dictionary turns through every word of the level, answers too, when there is a board.
+    const auto& board = WordRegionBase::Instance();
+    UIManager::Instance().ShowUI(DictionaryPanel::kPath,
+                                 {board ? board->GetAllFindWords() : m_ExtraList, *m_CheckedExtra});
 }
 
 }  // namespace lumi

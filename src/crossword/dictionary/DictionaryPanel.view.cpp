@@ -1,6 +1,7 @@
 #include "crossword/dictionary/DictionaryPanel.h"
 
 #include "crossword/dictionary/DicPage.h"
+#include "engine/motion/Tweens.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "skin/Controls.h"
 #include "skin/Dialogs.h"
@@ -22,6 +23,9 @@ Placed<DicPage> MakePage(const NodeRef& row) {
     style.lineSpacing = 1.45f;
     page->m_Message = skin::Label(content, "Message", style).Hidden();
     page->m_Loading = skin::Spinner(page, "Loading", 120, skin::kUmber);
+    // A page waits for its word only briefly, so its indicator turns quicker than others.
+    KillTweens(page->m_Loading);
+    RotateTo(page->m_Loading, -360, 0.8f).SetEase(Ease::Linear).SetLoops(kForever);
     page->m_CreditLook = "<size=30>";
     return page;
 }

@@ -39,6 +39,9 @@ constexpr char kSettingPanel[] = "Prefabs/SettingPanel";
 constexpr char kActivityPanel[] = "Prefabs/ActivityPanel";
 constexpr char kWordPassStartPanel[] = "Prefabs/WordPassStartPanel";
 constexpr char kPlayerInfoPanel[] = "Prefabs/PlayerInfoPanel";
+constexpr char kWeeklySignInPanel[] = "Prefabs/WeeklySignInPanel";
+constexpr char kQuestListPanel[] = "Prefabs/QuestListPanel";
+constexpr char kRankListPanel[] = "Prefabs/RankListPanel";
 
 void Send(AnalyticsEvents event) {
     AnalyticsManager::Instance().SendEvent(event);
@@ -101,6 +104,18 @@ void HomePanel::BindButtons() {
                               Send(AnalyticsEvents::Click_ShopCart_Home);
                               UIManager::Instance().ShowUI(kShopPanel);
                           }});
+    WeeklySignInBtn->AddListener({this, [] {
+                                      Send(AnalyticsEvents::Click_Home_WeeklySignIn);
+                                      UIManager::Instance().ShowUI(kWeeklySignInPanel);
+                                  }});
+    m_TaskBtn->AddListener({this, [this] {
+                                Send(AnalyticsEvents::Click_Home_Task);
+                                LeaveTo(kQuestListPanel);
+                            }});
+    RankListBtn->AddListener({this, [this] {
+                                  Send(AnalyticsEvents::Click_Home_RankList);
+                                  LeaveTo(kRankListPanel);
+                              }});
     UserBtn->AddListener({this, [this] {
                               Send(AnalyticsEvents::Click_Home_User);
                               LeaveTo(kPlayerInfoPanel);
@@ -171,6 +186,10 @@ void HomePanel::ShowHomeDialogUI() {
     const bool isSigned = player.CheckTodayIsSigned();
     isSigned ? m_WeeklySignInMark->Hide() : m_WeeklySignInMark->Show();
     if (UIManager::Instance().GetLastOpenUI()) return;
+    if (!isSigned && !player.CheckTodayIsSignInPopup() && RewardUtil::CanShowDailyRewardDialogByPlayGame()) {
+        // The sign-in panel records the day of its pop-up itself.
+        return UIManager::Instance().ShowUI(kWeeklySignInPanel);
+    }
     if (player.CheckWordPassIsUnlocked() && !player.WordPassCurrentIsStart()) {
         UIManager::Instance().ShowUI(kWordPassStartPanel);
     }

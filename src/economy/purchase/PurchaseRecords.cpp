@@ -4,24 +4,11 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/Strings.h"
 
 namespace lumi {
 namespace {
-
-/// Split at commas, dropping the empty pieces.
-std::vector<std::string> Pieces(std::string_view text) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = std::min(text.find(',', start), text.size());
-        if (comma > start) pieces.emplace_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return pieces;
-}
 
 std::string TimeText(DateTime time) {
     return time.ToString();
@@ -34,7 +21,7 @@ std::string PurchaseData::ToString() const {
 }
 
 PurchaseData PurchaseData::Parse(std::string_view text) {
-    const auto pieces = Pieces(text);
+    const auto pieces = SplitNonEmpty(text, ',');
     if (pieces.size() < 2) return {};
     return {pieces[0], DateTime::Parse(pieces[1]).value_or(DateTime::UnixEpoch())};
 }
@@ -44,7 +31,7 @@ std::string SaleTimeData::ToString() const {
 }
 
 std::optional<SaleTimeData> SaleTimeData::Parse(std::string_view text) {
-    const auto pieces = Pieces(text);
+    const auto pieces = SplitNonEmpty(text, ',');
     if (pieces.size() != 2) return std::nullopt;
     const auto end = DateTime::Parse(pieces[1]);
     if (!end) return std::nullopt;

@@ -65,6 +65,20 @@ void PurchaseService::Buy(const std::string& productId, const std::string& place
     Store().Purchase(productId, place, {this, &PurchaseService::OnPurchased});
 }
 
+bool PurchaseService::BuyWithSpinner(const std::string& productId, const std::string& place) {
+    if (!m_IsReady) {
+        Log("Iap Api init error");
+        Start();
+        ShowToast(kNotReadyText);
+        return false;
+    }
+    // A second tap while the store is busy pays nothing more.
+    if (m_IsBuying || productId.empty()) return false;
+    UIManager::Instance().ShowUI(kLoadingPanel);
+    Buy(productId, place);
+    return true;
+}
+
 void PurchaseService::OnPurchased(StoreSdk::Outcome outcome) {
     m_IsBuying = false;
     UIManager::Instance().CloseUI(kLoadingPanel);

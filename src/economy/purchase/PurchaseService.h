@@ -30,6 +30,9 @@ public:
     std::string GetPriceText(std::string_view productId) const;
     /// Does nothing while another purchase is under way. `place` goes with the transaction into the reports.
     void Buy(const std::string& productId, const std::string& place);
+    /// What every buy button does: with the store ready, the wait spinner and the purchase, else the message that the
+    /// store cannot be reached and another try to connect. False when nothing was bought.
+    bool BuyWithSpinner(const std::string& productId, const std::string& place);
     /// Brings back what the player owns for good (no ads); it grants no goods.
     void Restore();
 

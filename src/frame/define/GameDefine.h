@@ -125,6 +125,7 @@ inline constexpr StoredFlag IsShowRemoveSale{"IsShowRemoveSale", false};
 inline constexpr StoredFlag IsFirstFindExtralWord{"IsFirstFindExtralWord", true};
 inline constexpr StoredFlag IsFirstUseProp{"IsFirstUseProp", true};
 inline constexpr StoredFlag IsGuideScoreSuccess{"IsGuideScoreSuccess", false};
+inline constexpr StoredFlag GuideSwipeLevel{"GuideSwipeLevel", false};
 inline constexpr StoredFlag IsFirstPass20Level{"IsFirstPass20Level", true};
 inline constexpr StoredFlag IsFirstPass80Level{"IsFirstPass80Level", true};
 inline constexpr StoredFlag IsFristActiveOneDay{"IsFristActiveOneDay", true};
@@ -133,5 +134,6 @@ inline constexpr StoredFlag IsFirstActiveSevenDay{"IsFirstActiveSevenDay", true}
 inline constexpr StoredFlag NeverLogLargeIAP{"NeverLogLargeIAP", true};
 inline constexpr StoredFlag NeverLogMediumIAP{"NeverLogMediumIAP", true};
 inline constexpr StoredFlag NeverLogSmallIAP{"NeverLogSmallIAP", true};
+inline constexpr StoredFlag GuideLineGameSuccess{"GuideLineGameSuccess", false};
 
 }  // namespace lumi::GameDefine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "data/levels/GameData.h"
+#include "engine/motion/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace lumi {
+
+class ButtonTouchEffect;
+
+/// One level of a scenery: its number, and its letters in a ring once it is unlocked. A tap replays it.
+class ExploreLevelItem : public Component {
+public:
+    static constexpr Color m_CurrentColor = Color::Hex(0xffffff);
+    static constexpr Color m_CommonColor = Color::Hex(0x181818);
+
+    void Show(const GameLevel& level);
+
+    Ref<Image> m_Bg;
+    Ref<ButtonTouchEffect> m_Btn;
+    Ref<Text> m_LevelText;
+    Ref<Node> m_CheckedGO;
+    Ref<Node> m_LetterParent;
+    std::vector<Ref<Text>> m_LetterList;
+    Ref<Node> m_LockedGO;
+    Sprite m_CommonSprite;
+    Sprite m_CheckedSprite;
+    std::string m_GameLevel;
+    bool m_IsUnlocked = false;
+
+protected:
+    void Start() override;
+
+private:
+    void OnClick();
+};
+
+/// The levels of the chosen scenery, which move into whichever row is open.
+class ExploreLevelGroup : public Component {
+public:
+    /// Gives the group's height.
+    float Show(const GameScenery& scenery);
+    void Hide();
+
+    Ref<CanvasGroup> m_CanvasGroup;
+    std::vector<Ref<ExploreLevelItem>> m_LevelItemList;
+
+private:
+    Tween m_Tweener;
+};
+
+}  // namespace lumi

@@ -1,0 +1,64 @@
+#include "events/line/TextPreview.h"
+
+#include "engine/motion/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/line/LineGame.h"
+#include "skin/Pieces.h"
+
+namespace lumi::LineGame {
+
+void TextPreview::ResetUI() {
+    TracedWord::ResetUI();
+    WordTipPropText->SetText({});
+    WordTipProp->SetActive(false);
+    GameThemeText->SetActive(true);
+}
+
+void TextPreview::SetText(const std::string& text, Color color) {
+    if (text.empty()) {
+        SwipeLetterTip->SetActive(false);
+        GameThemeText->SetActive(true);
+        return;
+    }
+    StartShowText(color, text);
+    GameThemeText->SetActive(false);
+    WordTipProp->SetActive(false);
+}
+
+void TextPreview::FadeOut(bool isRight) {
+    TracedWord::FadeOut(isRight, {this, &TextPreview::ShowPropHintWordAnser});
+}
+
+void TextPreview::ShowPropHintWordAnser() {
+    const auto game = LineGame::Instance();
+    const std::string word = game ? game->History().CurHintWordAnswer : std::string();
+    WordTipProp->SetActive(!word.empty());
+    if (word.empty()) return;
+    KillTweens(WordTipProp);
+    WordTipProp->SetLocalScale({0.2f, 1});
+    ScaleXTo(WordTipProp, 1, 0.3f);
+    WordTipPropText->SetText(word);
+    GameThemeText->SetActive(false);
+}
+
+void TextPreview::OnGameComplete() {
+    TracedWord::OnGameComplete();
+    WordTipProp->SetActive(false);
+}
+
+void BuildTextPreview(TextPreview& preview) {
+    BuildTracedWord(preview);
+    const auto theme =
+        skin::Label(preview.LetterContent, "GameThemeText", skin::kCaption, "Trace the hidden words").Size(860, 60);
+    preview.GameThemeText = theme;
+    theme.GetNode().SetAsFirstSibling();
+
+    const auto banner = skin::Pill(preview.LetterContent, "WordTipProp", skin::kAmber).Size(560, 88).Hidden();
+    skin::Border(banner, "Rim", skin::kCream, Sprite::kFullyRound, 4);
+    skin::Icon(banner, "Icon", "hint", 64).At(kLeft, 56, 0);
+    preview.WordTipProp = banner;
+    preview.WordTipPropText = skin::Label(banner, "WordTipPropText", skin::kTitle.Sized(50)).Stretch(96, 4, 40, 4);
+}
+
+}  // namespace lumi::LineGame

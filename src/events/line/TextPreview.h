@@ -1,0 +1,30 @@
+#pragma once
+
+#include "events/common/TracedWord.h"
+
+namespace lumi::LineGame {
+
+/// Above the board: the letters being traced in their bubble, the banner of a hinted word, and otherwise a line that
+/// says what to do.
+class TextPreview : public TracedWord {
+public:
+    void Reset() { OnLoad(); }
+    /// Shows the traced letters in the tracing colour; no letters bring back the line below.
+    void SetText(const std::string& text, Color color);
+    /// Pops or shakes the bubble, then empties it and brings the banner back.
+    void FadeOut(bool isRight);
+    /// Shows the banner exactly while a word hint is pending.
+    void ShowPropHintWordAnser();
+    void OnGameComplete();
+
+    Ref<Node> WordTipProp;
+    Ref<Text> WordTipPropText;
+    Ref<Text> GameThemeText;
+
+protected:
+    void ResetUI() override;
+};
+
+void BuildTextPreview(TextPreview& preview);
+
+}  // namespace lumi::LineGame

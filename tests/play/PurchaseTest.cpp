@@ -1,0 +1,136 @@
+#include "data/player/PlayerDataModule.h"
+#include "engine/core/Run.h"
+#include "engine/platform/Preferences.h"
+#include "sdk/local/LocalStore.h"
+#include "services/ads/AdsWrapper.h"
+#include "support/GameTest.h"
+
+namespace lumi {
+namespace {
+
+constexpr int kStartCoins = 200;
+/// The doubled first purchase of the second coin package.
+constexpr int kFirstStack = 1600;
+
+struct PurchaseTest : GameTest {
+    static int Coins() { return PlayerDataModule::Instance().Money(); }
+    static LocalStore& Store() { return Run::Get<LocalStore>(); }
+
+    void OpenShop() {
+        Tap("ShopBtn/ShoppingButton", 1);
+        ASSERT_TRUE(IsOpen("Prefabs/ShopPanel"));
+    }
+
+    /// Drags the shop's list up, a screen at a time, until the node is on the screen.
+    void ScrollTo(std::string_view name) {
+        for (int drags = 0; drags < 6 && !Shows(name); ++drags) {
+            std::vector<Vector2> points;
+            for (float y = 1500; y >= 700; y -= 50) points.push_back({540, y});
+            Stroke(points);
+            Wait(1);
+        }
+        ASSERT_TRUE(Shows(name));
+    }
+};
+
+TEST_F(PurchaseTest, ACoinPackagePaysOnceHoweverFastTheTapsAndThenSellsTheRegularProduct) {
+    StartAtLevel(30);
+    OpenShop();
+    ScrollTo("CoinItem2/BuyBtn");
+    EXPECT_TRUE(Shows("CoinItem2/FirstDoubleObj"));
+    const Vector2 buy = CenterOf(Find("CoinItem2/BuyBtn"));
+    // The second tap comes before the store's sheet is up.
+    for (int tap = 0; tap < 2; ++tap) TapAt(buy);
+    Tap("AcceptButton", 1);
+
+    EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
+    EXPECT_FALSE(IsOpen("Prefabs/ShopPanel"));
+    EXPECT_FALSE(IsOpen("Prefabs/AdLoadingPanel"));
+    EXPECT_TRUE(IsOpen("Prefabs/PurchaseSuccessPanel"));
+    EXPECT_EQ(Store().Pending().size(), 0u);
+    Tap("OKBtn", 2);
+    EXPECT_FALSE(IsOpen("Prefabs/FreeCoinsPanel"));
+
+    OpenShop();
+    ScrollTo("CoinItem2/BuyBtn");
+    EXPECT_FALSE(Shows("CoinItem2/FirstDoubleObj"));
+    EXPECT_TRUE(Shows("CoinItem1/FirstDoubleObj"));
+    EXPECT_EQ(Prefs().GetString("PurchaseUser"), "1");
+}
+
+TEST_F(PurchaseTest, APaymentThatTheGameDidNotLiveToGrantIsGrantedAtTheNextStartAndOnlyThen) {
+    StartAtLevel(30);
+    OpenShop();
+    ScrollTo("CoinItem2/BuyBtn");
+    Tap("CoinItem2/BuyBtn", 0.5);
+    Tap("AcceptButton", 0);
+    Quit();
+
+    Start();
+    EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
+    EXPECT_EQ(Store().Pending().size(), 0u);
+    Start();
+    EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
+}
+
+TEST_F(PurchaseTest, ACancelledOrFailedPurchaseGrantsNothingAndLeavesNoSpinner) {
+    StartAtLevel(30);
+    OpenShop();
+    ScrollTo("CoinItem1/BuyBtn");
+    Tap("CoinItem1/BuyBtn", 0.5);
+    Tap("DismissButton", 1);
+    EXPECT_FALSE(IsOpen("Prefabs/AdLoadingPanel"));
+    EXPECT_TRUE(IsOpen("Prefabs/ShopPanel"));
+
+    Tap("CoinItem1/BuyBtn", 0.5);
+    Store().fails = true;
+    Tap("AcceptButton", 1);
+    EXPECT_FALSE(IsOpen("Prefabs/AdLoadingPanel"));
+    EXPECT_TRUE(ShowsText("Purchase failed"));
+    EXPECT_EQ(Coins(), kStartCoins);
+    EXPECT_EQ(Prefs().GetString("PurchaseDataList"), "");
+}
+
+TEST_F(PurchaseTest, WithTheStoreUnreachableABuyOnlySaysSo) {
+    options.prepare = [] { Store().fails = true; };
+    StartAtLevel(30);
+    OpenShop();
+    ScrollTo("CoinItem1/BuyBtn");
+    Tap("CoinItem1/BuyBtn", 0.5);
+    EXPECT_TRUE(ShowsText("Connect to server failed."));
+    EXPECT_FALSE(IsOpen("Prefabs/AdLoadingPanel"));
+    EXPECT_EQ(Coins(), kStartCoins);
+
+    // The failed tap asked the store again, and now it answers.
+    Store().fails = false;
+    Tap("BackButton", 2);
+    Script().Back();
+    Wait(1);
+    OpenShop();
+    ScrollTo("CoinItem1/BuyBtn");
+    Tap("CoinItem1/BuyBtn", 0.5);
+    EXPECT_TRUE(Shows("AcceptButton"));
+}
+
+TEST_F(PurchaseTest, NoAdsHoldsAcrossStartsAndLeavingTheShopWithoutBuyingOffersFreeCoins) {
+    StartAtLevel(30);
+    OpenShop();
+    Tap("BackButton", 2);
+    EXPECT_TRUE(IsOpen("Prefabs/FreeCoinsPanel"));
+    Script().Back();
+    Wait(1);
+
+    OpenShop();
+    ScrollTo("NoAdsItem/BuyBtn");
+    Tap("NoAdsItem/BuyBtn", 0.5);
+    Tap("AcceptButton", 1);
+    EXPECT_TRUE(AdsWrapper::AdsAreRemoved());
+    Start();
+    EXPECT_TRUE(AdsWrapper::AdsAreRemoved());
+    OpenShop();
+    ScrollTo("CoinItem1/BuyBtn");
+    EXPECT_FALSE(Shows("NoAdsItem"));
+}
+
+}  // namespace
+}  // namespace lumi
