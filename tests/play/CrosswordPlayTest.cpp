@@ -9,6 +9,8 @@
 namespace lumi {
 namespace {
 
+using namespace CrossPlay;
+
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 
@@ -21,11 +23,21 @@ protected:
         });
     }
 
+    /// Closes what pops up once the board has opened, a sale offer as a rule.
+    void CloseDialogs() {
+        Wait(0.5);
+        for (int tries = 0; tries < 5 && !OpenDialogs().empty(); ++tries) {
+            Script().Back();
+            Wait(1);
+        }
+    }
+
     /// Swipes every open answer and goes on through the level-complete panel.
     void FinishLevel() {
         ASSERT_TRUE(InPlay());
+        CloseDialogs();
         for (const std::string& answer : OpenAnswers()) {
-            SwipeWord(Script(), answer);
+            SwipeOnWheel(Script(), answer);
             Wait(0.6);
         }
         ASSERT_TRUE(WaitUntil([this] { return Shows("CompletePanel/NextBtn"); }, 20));
@@ -52,11 +64,11 @@ TEST_F(CrosswordPlay, ANewPlayerIsGuidedThroughTheFirstLevelAndGoesOn) {
     const std::vector<std::string> answers = OpenAnswers();
     const auto other = std::ranges::find_if(answers, [&](const std::string& a) { return a != guided; });
     ASSERT_NE(other, answers.end());
-    SwipeWord(Script(), *other);
+    SwipeOnWheel(Script(), *other);
     Wait(1);
     EXPECT_EQ(OpenAnswers().size(), answers.size());
 
-    SwipeWord(Script(), guided);
+    SwipeOnWheel(Script(), guided);
     Wait(1.2);
     EXPECT_EQ(OpenAnswers().size(), answers.size() - 1);
     EXPECT_TRUE(ShowsText("Great! Swipe the word"));
@@ -75,6 +87,7 @@ TEST_F(CrosswordPlay, PropsRevealLettersForTheirPriceAndALevelComesBackAsItWas) 
     StartAtLevel(40);
     GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
     ASSERT_TRUE(InPlay());
+    CloseDialogs();
     const auto count = [] {
         int shown = 0;
         for (const auto& [answer, indexes] : Revealed()) shown += static_cast<int>(indexes.size());
@@ -113,12 +126,10 @@ TEST_F(CrosswordPlay, PropsRevealLettersForTheirPriceAndALevelComesBackAsItWas) 
     // A restart brings the level back with every letter where it was, and the coins as they were.
     Launch();
     Wait(4);
-    for (int tries = 0; tries < 5 && !OpenDialogs().empty(); ++tries) {
-        Script().Back();
-        Wait(2);
-    }
+    CloseDialogs();
     GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
     ASSERT_TRUE(InPlay());
+    CloseDialogs();
     EXPECT_EQ(Board().GetGameLevel(), "40");
     EXPECT_EQ(Revealed(), revealed);
     EXPECT_EQ(Coins(), afterBullseye - PlayerDataModule::GetPropPrice(PropType::RocketHint));

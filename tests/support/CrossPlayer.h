@@ -13,7 +13,7 @@
 
 // Plays the crossword that is on the screen, by pointer.
 
-namespace lumi {
+namespace lumi::CrossPlay {
 
 inline WordRegionBase& Board() {
     return *WordRegionBase::Instance();
@@ -21,7 +21,7 @@ inline WordRegionBase& Board() {
 
 /// Swipes a word over the wheel: from letter to letter by way of the wheel's middle, where nothing is taken, so that
 /// no letter between two others is picked up on the way.
-inline void SwipeWord(ScriptedGame& script, const std::string& word) {
+inline void SwipeOnWheel(ScriptedGame& script, const std::string& word) {
     const Pan& pan = Board().GetPan();
     const Vector2 centre = WindowRectOf(pan.GetNode()).Center();
     std::vector<const PanLetter*> used;
@@ -63,4 +63,4 @@ inline Vector2 CellCentre(const LetterCell& cell) {
     return WindowRectOf(*cell.m_CellContent).Center();
 }
 
-}  // namespace lumi
+}  // namespace lumi::CrossPlay
