@@ -224,6 +224,18 @@ TEST_F(LinePlay, ALevelResumesAfterARestartWithItsFindsAndHint) {
     for (const auto& letter : Game().History().LetterDataDict.At(words[1])) {
         EXPECT_EQ(Game().CellAt(letter.Row, letter.Col)->State(), LetterState::WordShow);
     }
+
+    // A tap on a found cell looks its word up; one on another cell does nothing.
+    const auto& open = Game().History().LetterDataDict.At(words[2]).front();
+    TapAt(CellCentre({open.Row, open.Col}));
+    Wait(0.5);
+    EXPECT_THAT(OpenDialogs(), testing::IsEmpty());
+    const auto& found = Game().History().LetterDataDict.At(words[1]).front();
+    TapAt(CellCentre({found.Row, found.Col}));
+    Wait(0.5);
+    EXPECT_TRUE(IsOpen("Prefabs/DictionaryPanel"));
+    Script().Back();
+    Wait(1);
     FinishLevel();
     EXPECT_EQ(Game().CurState(), GameState::GameComplete);
 }

@@ -22,6 +22,13 @@ public:
         EXPECT_THAT(errors, testing::IsEmpty());
     }
 
+    /// Opens a dialog from its button on the home screen.
+    void OpenFromHome(std::string_view button, std::string_view path) {
+        Tap(button, 2);
+        EXPECT_TRUE(IsOpen(path));
+    }
+
+    /// For a dialog whose button is not on the screen the test starts on.
     void Open(std::string_view path, double thenWait = 1.5) {
         UIManager::Instance().ShowUI(path);
         Wait(thenWait);

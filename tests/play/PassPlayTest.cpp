@@ -95,6 +95,20 @@ TEST_F(PassPlay, TheLastRowPaysAgainForEveryLevelPastIt) {
     EXPECT_TRUE(Find("Row31/LastOneObj/LastFreeItem/Btn/LockedObj").ActiveSelf());
 }
 
+TEST_F(PassPlay, TheSaleOffersItselfOnTheFirstOpeningOfASeason) {
+    StartPlayer();
+    Player().UpdatePassTime(true);
+    Open(WordPassPanel::kPath, 2);
+    EXPECT_TRUE(IsOpen(WordPassPanel::kSaleDialogPath));
+    Script().Back();
+    Wait(1);
+    Tap("CloseBtn", 1.5);
+    EXPECT_FALSE(IsOpen(WordPassPanel::kPath));
+
+    Open(WordPassPanel::kPath, 2);
+    EXPECT_FALSE(IsOpen(WordPassPanel::kSaleDialogPath));
+}
+
 TEST_F(PassPlay, ASeasonThatEndsWhileOpenGivesWayToTheNext) {
     StartSeason(3);
     Run::Get<Clock>().SetUtc(Player().WordPassEndTime().AddSeconds(-8));

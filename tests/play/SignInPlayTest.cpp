@@ -22,7 +22,7 @@ public:
 
     /// Opens the dialog, signs in and closes it with the claim button.
     void SignInToday() {
-        Open(WeeklySignInPanel::kPath);
+        OpenFromHome("WeeklySignInBtn", WeeklySignInPanel::kPath);
         Tap("SignInBtn", 2);
         Tap("ClaimBtn", 1.5);
         ASSERT_FALSE(IsOpen(WeeklySignInPanel::kPath));
@@ -42,7 +42,7 @@ TEST_F(SignInPlay, EachOfSevenDaysPaysItsCellOnce) {
     EXPECT_EQ(gained(), (Wallet{30, 0, 0, 0}));
 
     // The same day again only says so.
-    Open(WeeklySignInPanel::kPath);
+    OpenFromHome("WeeklySignInBtn", WeeklySignInPanel::kPath);
     EXPECT_TRUE(Shows("Day1/SignedObj"));
     EXPECT_FALSE(Shows("Day2/TodayObj"));
     TapQuickly("SignInBtn", 3);
@@ -72,7 +72,7 @@ TEST_F(SignInPlay, EachOfSevenDaysPaysItsCellOnce) {
 
     // A new window starts over at the first day.
     Run::Get<Clock>().SetUtc(DateTime(2026, 3, 9, 9));
-    Open(WeeklySignInPanel::kPath);
+    OpenFromHome("WeeklySignInBtn", WeeklySignInPanel::kPath);
     EXPECT_TRUE(Shows("Day1/TodayObj"));
     EXPECT_FALSE(Shows("Day1/SignedObj"));
     EXPECT_FALSE(Shows("Day7/SignedObj"));
@@ -84,7 +84,7 @@ TEST_F(SignInPlay, ClosingAfterAPropOnlyDayClosesAtOnce) {
     StartPlayer();
     const int coins = Player().Money();
     const int hints = Player().GetPropNum(PropType::RandomHint);
-    Open(WeeklySignInPanel::kPath);
+    OpenFromHome("WeeklySignInBtn", WeeklySignInPanel::kPath);
     EXPECT_THAT(TextOf("RemainText"), testing::StartsWith("5 DAY 13:59:"));
     Tap("SignInBtn", 2);
     EXPECT_EQ(Player().Money(), coins);

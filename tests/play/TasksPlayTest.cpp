@@ -25,7 +25,7 @@ public:
 TEST_F(TasksPlay, CollectedTasksFillTheBarOpenAChestOnceAndRaiseThePass) {
     StartPlayer();
     FinishTasks(4);
-    Open(TaskPanel::kPath);
+    OpenFromHome("TaskBtn", TaskPanel::kPath);
     EXPECT_EQ(TextOf("m_HintTask/Progress/ProgressText"), "2/2");
 
     for (const auto* row : {"m_LevelTask", "m_DailyLevelTask", "m_EnergyTask"}) Claim(row);
@@ -64,7 +64,7 @@ TEST_F(TasksPlay, CollectedTasksFillTheBarOpenAChestOnceAndRaiseThePass) {
 TEST_F(TasksPlay, TheWeeklyTabShowsItsOwnTasksAndRedDot) {
     StartPlayer();
     Player().UpdateTask(TaskType::WeekTaskDailyReward, 5);
-    Open(TaskPanel::kPath);
+    OpenFromHome("TaskBtn", TaskPanel::kPath);
     EXPECT_TRUE(Shows("WeeklyMark"));
     EXPECT_EQ(TextOf("m_DailyRewardTask/Text"), "Get Daily Reward");
 
@@ -79,7 +79,7 @@ TEST_F(TasksPlay, TheWeeklyTabShowsItsOwnTasksAndRedDot) {
 
 TEST_F(TasksPlay, LockedGoesKeepThePanelOpenWithTheirMessage) {
     StartPlayer(15);
-    Open(TaskPanel::kPath);
+    OpenFromHome("TaskBtn", TaskPanel::kPath);
     Tap("m_DailyLevelTask/CompleteButton");
     EXPECT_TRUE(ShowsText("Open daily mode after passing 15 levels"));
     ScrollDown();
@@ -96,7 +96,7 @@ TEST_F(TasksPlay, ANewDayWhileThePanelIsOpenPaysNothingForYesterday) {
     options.now = DateTime(2026, 3, 2, 23, 59, 30);
     StartPlayer();
     FinishTasks(4);
-    Open(TaskPanel::kPath);
+    OpenFromHome("TaskBtn", TaskPanel::kPath);
     for (const auto* row : {"m_LevelTask", "m_DailyLevelTask", "m_EnergyTask"}) Claim(row);
     Wait(2);
     const Vector2 chest = CenterOf(Find("Reward1/Chest/Btn"));

@@ -1,5 +1,6 @@
 #include "economy/sale/WordPassSaleDialog.h"
 
+#include "data/player/PlayerDataModule.h"
 #include "economy/purchase/PurchaseManager.h"
 #include "economy/purchase/PurchaseService.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,8 @@ void WordPassSaleDialog::Start() {
 }
 
 void WordPassSaleDialog::OnShow(const Params& /*params*/) {
+    // Once seen, the word pass's panel no longer offers it by itself this season.
+    PlayerDataModule::Instance().SetWordPassCurrentIsShowPass(true);
     m_WordPassID = PurchaseManager::GetWordPassID();
     m_PriceText->SetText(PurchaseService::Instance().GetPriceText(m_WordPassID));
 }

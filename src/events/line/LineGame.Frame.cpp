@@ -4,6 +4,7 @@
 
 #include "crossword/widgets/MoneyButton.h"
 #include "engine/motion/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "events/line/LetterCell.h"
 #include "events/line/LineGame.h"
@@ -48,6 +49,7 @@ void LineGame::HideFrame() {
 void LineGame::GameOpenAni(Action callback) {
     m_OpenAni.Kill();
     ThemeRoot->SetLocalScale(0.5f);
+    BoardPlate->SetAlpha(0);
     ThemeRoot->SetAnchoredPosition({0, kThemeStartY});
     m_OpenAni = Sequence(this)
                     .Insert(0, ScaleTo(ThemeRoot, 1, 0.4f).SetEase(Ease::OutBack))
@@ -60,7 +62,9 @@ void LineGame::GameOpenAni(Action callback) {
             .Insert(0.8f,
                     MoveXTo(WordOnlineBtn, Space::Anchored, m_WordOnLineBtnDefaultX, kTime).SetEase(Ease::OutBack));
     }
-    m_OpenAni.InsertCallback(1.0f, {this, &LineGame::BuildBoard}).InsertCallback(1.35f, std::move(callback));
+    m_OpenAni.Insert(0.8f, FadeTo(BoardPlate, 1, kTime))
+        .InsertCallback(1.0f, {this, &LineGame::BuildBoard})
+        .InsertCallback(1.35f, std::move(callback));
     m_OpenAni.SetId("GameOpenAni");
 }
 
@@ -99,6 +103,7 @@ void LineGame::GameCloseAni(float delay, bool isComplete, Action callback) {
                      .AppendInterval(delay)
                      .AppendCallback({this, [this] { m_TextPreview->ShowOrCloseAni(false); }})
                      .Append(ScaleTo(ThemeRoot, 0, kTime))
+                     .Join(FadeTo(BoardPlate, 0, kTime))
                      .Join(MoveYTo(Bottom, Space::Anchored, kBottomAniY, kTime))
                      .Join(MoveYTo(LevelText, Space::Anchored, kLevelTextAniY, kTime));
     if (!isComplete) {

@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "events/common/ActivityCompletePanel.h"
 #include "events/common/EventScene.h"
@@ -41,6 +42,9 @@ void LineGame::Start() {
     WordOnlineBtn->AddListener({this, &LineGame::WordDictBtnClick});
     CloseBtn->AddListener({this, &LineGame::Close});
     m_MoneyButton->AddListener(Action::Unowned([] { OpenShop(); }));
+    // A taller screen gives a little more of its spare height to the top than to the bottom.
+    const float spare = GetNode().Size().y - Canvas::kReferenceSize.y;
+    GameContent->SetAnchoredPosition(GameContent->AnchoredPosition() - Vector2(0, spare / 4));
     HideFrame();
     GameCompletePanel->Init(kEvent, kLightSpeed, {this, &LineGame::Load});
     Load();

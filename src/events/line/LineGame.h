@@ -13,6 +13,7 @@
 namespace lumi {
 class ActivityCompletePanel;
 class ButtonTouchEffect;
+class CanvasGroup;
 class MoneyButton;
 class ParticleSystem;
 class PropButton;
@@ -52,6 +53,10 @@ public:
     void Shuffle();
     std::vector<std::string> GetNoAnswerList() const { return m_LevelHistory.GetNoAnswerList(); }
 
+    /// The theme, the preview and the board.
+    Ref<Node> GameContent;
+    /// The glass behind the board, which goes with the cells.
+    Ref<CanvasGroup> BoardPlate;
     Ref<Node> LetterParent;
     Ref<Node> LineSpaceParent;
     Ref<TextPreview> m_TextPreview;

@@ -17,10 +17,12 @@ namespace {
 
 constexpr float kBoardSide = 1000;
 constexpr float kCorner = 44;
+constexpr float kContentY = 90;
 
 /// The theme, the preview and the board stand together in the middle of the screen.
 void BuildContent(LineGame& game) {
-    const auto content = Group(game, "GameContent").Size(kBoardSide, 1300).At(kCenter, 0, 90);
+    const auto content = Group(game, "GameContent").Size(kBoardSide, 1300).At(kCenter, 0, kContentY);
+    game.GameContent = content;
 
     const auto themePlace = Group(content, "ThemePlace").Size(660, 96).At(kTop, 0, -48);
     const auto ribbon = Group(themePlace, "ThemeRoot").Stretch();
@@ -32,8 +34,10 @@ void BuildContent(LineGame& game) {
     BuildTextPreview(*game.m_TextPreview);
 
     const auto board = Group(content, "Board").Size(kBoardSide, kBoardSide).At(kBottom, 0, kBoardSide / 2);
-    skin::Card(board, "Plate", skin::kGlass, kCorner).Stretch();
-    skin::Border(board, "Rim", skin::kCream.WithAlpha(0.35f), kCorner, 4);
+    const auto plate = Make<CanvasGroup>(board, "Plate").Stretch();
+    game.BoardPlate = plate;
+    skin::Card(plate, "Glass", skin::kGlass, kCorner).Stretch();
+    skin::Border(plate, "Rim", skin::kCream.WithAlpha(0.35f), kCorner, 4);
     game.LineSpaceParent = Group(board, "LineSpaceParent").Stretch();
     game.LetterParent = Group(board, "LetterParent").Stretch();
 }

@@ -54,11 +54,11 @@ void BuildTextPreview(TextPreview& preview) {
     preview.GameThemeText = theme;
     theme.GetNode().SetAsFirstSibling();
 
-    const auto banner = skin::Pill(preview.LetterContent, "WordTipProp", skin::kAmber).Size(560, 88).Hidden();
-    skin::Border(banner, "Rim", skin::kCream, Sprite::kFullyRound, 4);
+    const auto banner = skin::Pill(preview.LetterContent, "WordTipProp", skin::kCream).Size(560, 88).Hidden();
+    skin::Border(banner, "Rim", skin::kAmber, Sprite::kFullyRound, 5);
     skin::Icon(banner, "Icon", "hint", 64).At(kLeft, 56, 0);
     preview.WordTipProp = banner;
-    preview.WordTipPropText = skin::Label(banner, "WordTipPropText", skin::kTitle.Sized(50)).Stretch(96, 4, 40, 4);
+    preview.WordTipPropText = skin::Label(banner, "WordTipPropText", skin::kHeading.Sized(50)).Stretch(96, 4, 40, 4);
 }
 
 }  // namespace lumi::LineGame

@@ -1,0 +1,74 @@
+#include "crossword/bonus/BonusWordPanel.h"
+#include "crossword/dictionary/DictionaryPanel.h"
+#include "data/player/PlayerDataModule.h"
+#include "engine/ui/Text.h"
+#include "support/GameTest.h"
+
+namespace lumi {
+namespace {
+
+/// Level 13 ends its scenery; its wheel is I, R, P and E.
+class BonusAndCompletePlayTest : public GameTest {
+public:
+    static PlayerDataModule& Player() { return PlayerDataModule::Instance(); }
+
+    void EnterLevel13() {
+        StartAtLevel(13);
+        Tap("LevelBtn", 4);
+        ASSERT_EQ(ActiveSceneName(), "CrossGame");
+    }
+
+    /// Runs the finger over the wheel's letters of the word.
+    void Swipe(std::string_view word) {
+        std::vector<Vector2> points;
+        for (const char letter : word) {
+            for (const Ref<Node>& text : FindAll("PanLetter/Text")) {
+                if (Ref<Text>(text->Get<Text>())->GetText() == std::string(1, static_cast<char>(std::toupper(letter))))
+                    points.push_back(CenterOf(text));
+            }
+        }
+        ASSERT_EQ(points.size(), word.size()) << word;
+        Stroke(points);
+        Wait(1.5);
+    }
+};
+
+TEST_F(BonusAndCompletePlayTest, ABonusWordIsListedAndLookedUpAndTheLevelEndsInItsSceneryGift) {
+    EnterLevel13();
+    const int coins = Player().Money();
+    const int points = Player().IntelligenceNum();
+    Swipe("per");
+    EXPECT_EQ(TextOf("ExtraWordBtn/ShakeRect/Btn/Count/NumText"), "1");
+
+    Tap("ExtraWordBtn/ShakeRect/Btn", 1);
+    ASSERT_TRUE(IsOpen(BonusWordPanel::kPath));
+    EXPECT_TRUE(ShowsText("PER"));
+    Tap("Word", 1.5);
+    ASSERT_TRUE(IsOpen(DictionaryPanel::kPath));
+    EXPECT_EQ(TextOf("PageNumText"), "1 / 1");
+    EXPECT_TRUE(ShowsText("<size=56>per</size>"));
+    Tap("CloseBtn", 1);
+
+    Swipe("rip");
+    Tap("ExtraWordBtn/ShakeRect/Btn", 1);
+    Tap("DictionaryBtn", 1.5);
+    EXPECT_EQ(TextOf("PageNumText"), "2 / 2");
+    Tap("CloseBtn", 1);
+
+    for (const char* answer : {"ripe", "pie", "pier"}) Swipe(answer);
+    ASSERT_TRUE(WaitUntil(
+        [this] { return Shows("CompletePanel/NextBtn") && TextOf("CompletePanel/NextBtn/Text") == "LEVEL 14"; }, 20))
+        << TextOf("CompletePanel/NextBtn/Text");
+    EXPECT_EQ(Player().PiggyBankCoins(), 2);
+    EXPECT_GT(Player().IntelligenceNum(), points);
+    const int gift = Player().Money() - coins;
+    EXPECT_TRUE(gift == 30 || gift == 50) << gift;
+
+    Tap("CompletePanel/NextBtn", 1);
+    if (Shows("StandInInterstitial")) TapAt({540, 960});
+    ASSERT_TRUE(WaitUntil([this] { return ShowsText("LEVEL 14") && !Shows("CompletePanel/NextBtn"); }, 5));
+    EXPECT_EQ(Player().Money(), coins + gift);
+}
+
+}  // namespace
+}  // namespace lumi
