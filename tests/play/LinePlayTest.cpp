@@ -1,4 +1,6 @@
+#include "data/levels/DataModule.h"
 #include "data/player/PlayerDataModule.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "events/line/LetterCell.h"
 #include "events/line/LineGame.h"
@@ -119,26 +121,31 @@ TEST_F(LinePlay, EveryPropIsPaidForAndKeepsWhatWasFound) {
     Store(GameDefine::CurrentLineLevel, 1);
     Store(GameDefine::PlayerMoney, 1000);
     Enter();
-    const std::string first = Game().History().LetterDataDict.Keys().front();
-    TraceWord(first);
-
-    // The word hint shows a word; the letter hint then reveals that word from its first letter.
-    Tap("PropHintWordBtn/UseBtn", 0.6);
-    const std::string hinted = Game().History().CurHintWordAnswer;
+    // The letter hint reveals a word from its first letter on, in the tracing colour, which its revealed letters
+    // keep following as other words are found.
+    Tap("PropHintLetterBtn/UseBtn", 0.6);
+    const std::string hinted = Game().History().CurHintLetterAnswer;
     ASSERT_FALSE(hinted.empty());
+    const auto& revealed = Game().History().LetterDataDict.At(hinted).front();
+    EXPECT_EQ(revealed.State, LetterState::LetterShow);
+    EXPECT_EQ(revealed.ColorStr, Game().History().ColorList.at(0) + "FF");
+    const auto open = Game().GetNoAnswerList();
+    TraceWord(open.front() == hinted ? open.back() : open.front());
+    EXPECT_EQ(Game().History().LetterDataDict.At(hinted).front().ColorStr, Game().History().ColorList.at(1) + "FF");
+
+    // The word hint shows the word being revealed, once at a time.
+    Tap("PropHintWordBtn/UseBtn", 0.6);
+    EXPECT_EQ(Game().History().CurHintWordAnswer, hinted);
     EXPECT_TRUE(Shows("WordTipProp"));
     EXPECT_EQ(TextOf("WordTipPropText"), hinted);
-    EXPECT_FALSE(Game().CheckCanUseHintWord()) << "one word hint at a time";
-    Tap("PropHintLetterBtn/UseBtn", 0.6);
-    EXPECT_EQ(Game().History().LetterDataDict.At(hinted).front().State, LetterState::LetterShow);
-    EXPECT_EQ(Player().Money(), 1000 - 200 - 100);
+    EXPECT_FALSE(Game().CheckCanUseHintWord());
+    EXPECT_EQ(Player().Money(), 1000 - 100 - 200);
 
     // Letter by letter to the last, which finds the word in the tracing colour.
-    const std::string colour = Game().History().ColorList.at(1);
     for (std::size_t letter = 1; letter < hinted.size(); ++letter) Tap("PropHintLetterBtn/UseBtn", 0.6);
     Wait(0.5);
     EXPECT_TRUE(Game().History().IsFound(hinted));
-    EXPECT_EQ(Game().History().LetterDataDict.At(hinted).back().ColorStr.substr(0, 7), colour);
+    EXPECT_EQ(Game().History().LetterDataDict.At(hinted).back().ColorStr, Game().History().ColorList.at(1) + "FF");
     EXPECT_FALSE(Shows("WordTipProp"));
 
     // The shuffle moves the letters and keeps the finds.
@@ -221,6 +228,7 @@ TEST_F(LinePlay, ALevelResumesAfterARestartWithItsFindsAndHint) {
     EXPECT_EQ(Game().History().AnswerList, std::vector<std::string>(words.begin(), words.begin() + 2));
     EXPECT_EQ(TextOf("WordTipPropText"), hinted);
     EXPECT_TRUE(Shows("WordTipProp"));
+    EXPECT_EQ(Game().History().TouchColor(), *Color::Parse(Game().History().ColorList.at(2)));
     for (const auto& letter : Game().History().LetterDataDict.At(words[1])) {
         EXPECT_EQ(Game().CellAt(letter.Row, letter.Col)->State(), LetterState::WordShow);
     }
@@ -234,10 +242,23 @@ TEST_F(LinePlay, ALevelResumesAfterARestartWithItsFindsAndHint) {
     TapAt(CellCentre({found.Row, found.Col}));
     Wait(0.5);
     EXPECT_TRUE(IsOpen("Prefabs/DictionaryPanel"));
+    TraceWord(words[2]);
+    EXPECT_FALSE(Game().History().IsFound(words[2])) << "the board is still while a dialog is open";
     Script().Back();
     Wait(1);
     FinishLevel();
     EXPECT_EQ(Game().CurState(), GameState::GameComplete);
+}
+
+TEST_F(LinePlay, AnIndexPastTheLastLevelPlaysTheLastAndTheOneAfterItIsTheFirst) {
+    Store(GameDefine::CurrentLineLevel, 5000);
+    Enter();
+    EXPECT_THAT(TakeLoggedErrors(), testing::ElementsAre(testing::HasSubstr("Line level is null.")));
+    EXPECT_EQ(Player().CurrentLineLevel(), 4999);
+    EXPECT_EQ(Game().Level().themeString, DataModule::Instance().GetLineLevel(4999)->themeString);
+    FinishLevel();
+    EXPECT_EQ(Game().CurState(), GameState::GameComplete);
+    EXPECT_EQ(Player().CurrentLineLevel(), 0);
 }
 
 }  // namespace
