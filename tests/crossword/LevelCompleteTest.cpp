@@ -85,12 +85,18 @@ TEST_F(LevelCompleteTest, AFirstPassScoresFliesTheLightsAndOpensTheSceneryGiftBe
     EXPECT_EQ(Player().GetPropNum(PropType::RocketHint), rockets + 2);
 }
 
-TEST_F(LevelCompleteTest, AReplayScoresNothingAndOffersTheNextLevelRightAfterTheTitle) {
+TEST_F(LevelCompleteTest, AReplayScoresNothingAndOffersTheNextLevelRightAfterTheTitleEvenInAResizedWindow) {
     const int points = Player().IntelligenceNum();
     Complete("2", 3, true, 2);
     EXPECT_EQ(Player().IntelligenceNum(), points);
-    ASSERT_TRUE(WaitUntil([this] { return NextShown(); }, 2.5));
+    Wait(0.5);
+    Script().Resize(1080, 2340);
+    ASSERT_TRUE(WaitUntil([this] { return NextShown(); }, 2));
     EXPECT_EQ(TimesPlayed("complete_number_up"), 0);
+    Wait(1.5);
+    EXPECT_NEAR(CenterOf(Find("Complete/NextBtn")).y, 2340 / 2 + 620, 2);
+    TapNext();
+    EXPECT_FALSE(panel->GetNode().ActiveSelf());
 }
 
 TEST_F(LevelCompleteTest, ACoinGiftIsPaidOnceAlsoWhenThePlayerLeavesBeforeItsCoinsArrive) {
