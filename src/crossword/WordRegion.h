@@ -79,5 +79,8 @@ private:
 
 /// The scene "CrossGame".
 void BuildCrossGameScene(Node& root);
+/// What every crossword board has, under `parent`: the board, the wheel with its preview, the side and prop buttons,
+/// the bullseye's selection and the effect layers. The coin counter and the top bar are the scene's own.
+void BuildBoardParts(WordRegionBase& region, const NodeRef& parent);
 
 }  // namespace lumi

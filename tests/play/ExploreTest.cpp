@@ -11,7 +11,7 @@ class ExploreTest : public SocialTest {
 protected:
     void OpenExplore(const std::string& level) {
         Store("CurrentLevel", level);
-        LaunchToHome();
+        Launch();
         Wait(4);
         UIManager::Instance().ShowUI(ExplorePanel::kPath);
         Wait(1);

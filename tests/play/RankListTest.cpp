@@ -12,7 +12,7 @@ protected:
     void StartWithOthers() {
         Store("IntelligenceNum", 745);
         Store("CurrentLevel", std::string("30"));
-        LaunchToHome();
+        Launch();
         SeedPlayers(40, 1000);
         Wait(4);
     }

@@ -35,7 +35,7 @@ TEST_F(SocialLoginTest, TheFirstLoginThroughTheOfferPaysOnceAndALogoutUndoesIt) 
     EXPECT_EQ(ActiveSceneName(), "Home");
 
     // The picture has come from the stand-in server by now; a logout takes it away again.
-    OpenProfile();
+    Tap("UserBtn", 1.5);
     EXPECT_EQ(TextOf("FacebookLoginBtn/Text"), "Logout with Facebook");
     EXPECT_TRUE(Player().FacebookPicture());
     Tap("FacebookLoginBtn");

@@ -3,7 +3,6 @@
 #include "data/net/ServerAddress.h"
 #include "data/player/PlayerDataModule.h"
 #include "economy/profile/PlayerInfoPanel.h"
-#include "engine/scene/Scene.h"
 #include "frame/dialogs/UIManager.h"
 #include "sdk/local/LocalSocial.h"
 #include "server/PlayerStore.h"
@@ -17,17 +16,11 @@ public:
     static PlayerDataModule& Player() { return PlayerDataModule::Instance(); }
     static LocalSocial& Social() { return Run::Get<LocalSocial>(); }
 
+    /// From the home screen's profile button.
     void StartAtProfile() {
-        Store("CurrentLevel", std::string("30"));
-        LaunchToHome();
-        Wait(4);
-        OpenProfile();
-    }
-
-    void LaunchToHome() {
-        Launch();
-        // Where the dialogs are opened from, and where a login ends.
-        if (!HasScene("Home")) RegisterScene("Home", [](Node&) {});
+        StartAtLevel(30);
+        Tap("UserBtn", 1.5);
+        ASSERT_TRUE(IsOpen(PlayerInfoPanel::kPath));
     }
 
     /// Adds players to the game's server, each with a head picture of the server's own.

@@ -24,7 +24,7 @@ constexpr Color kRowColors[] = {Color::Hex(0x16284a), Color::Hex(0x0f5a7e), Colo
 
 Ref<ExploreSceneryItem> BuildSceneryItem(const NodeRef& row, int position) {
     const auto button = skin::Pressable(row, "Scenery" + std::to_string(position + 1), {kThumbnail, 250})
-                            .At(kTop, (position - 2) * kSceneryPitch, -320);
+                            .At(kTop, (position - 2) * kSceneryPitch, -335);
     auto& item = button->GetNode().Add<ExploreSceneryItem>();
     item.m_Btn = button->GetNode().Get<ButtonTouchEffect>();
 

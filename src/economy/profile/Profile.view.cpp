@@ -65,7 +65,7 @@ void BuildModifyPlayerInfoPanel(Node& root) {
     panel.m_InputName->GetNode().Add<InputFieldNoEmoji>();
 
     skin::Label(body, "HeadCaption", skin::kNote, "Your picture").Size(760, 44).At(kTop, 0, -310);
-    const auto grid = Group(body, "Heads").Size(kHeadColumns * kHeadPitch, 4 * kHeadPitch).At(0, -110);
+    const auto grid = Group(body, "Heads").Size(kHeadColumns * kHeadPitch, 4 * kHeadPitch).At(0, -70);
     const int heads = DataManager::GetHeadSpriteLen();
     for (int entry = 0; entry <= heads; ++entry) {
         const float x = (entry % kHeadColumns - (kHeadColumns - 1) / 2.0f) * kHeadPitch;
