@@ -8,6 +8,7 @@
 #include "data/levels/DataModule.h"
 #include "data/player/PlayerDataModule.h"
 #include "data/records/RewardUtil.h"
+#include "economy/purchase/PurchaseManager.h"
 #include "engine/core/Strings.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Clock.h"
@@ -188,7 +189,10 @@ void WordRegion::ShowStartAnimationComplete() {
 void WordRegion::FollowUp() {
     if (IsGuideRunning()) return;
     const int level = PlayerDataModule::Instance().CurrentLevelNumber();
-    if (level == 12 && !PlayerPrefsUtil::GetBool("show_12_level_gift")) {
+    if (level != 12 || PlayerPrefsUtil::GetBool("show_12_level_gift")) {
+        // The offers open in the sale dialog, which a build may not carry.
+        if (FindTemplate("Prefabs/SaleDialog")) PurchaseManager::Instance().ShowPopupSaleDialog();
+    } else if (UIManager::CheckInstance()) {
         PlaySound("daily_reward_dialog_show");
         UIManager::Instance().ShowUI("Prefabs/HandselCoinsPanel");
     }

@@ -52,7 +52,7 @@ void WordRegionBase::Start() {
     CurGameState = GameState::Ready;
 
     m_WatchADBtn->AddListener({this, &WordRegionBase::ClickWatchADReward});
-    m_PurchaseBtn->AddListener({this, [] {}});
+    m_PurchaseBtn->AddListener({this, &WordRegionBase::ClickPurchaseBtn});
     m_RandomBtn->AddListener(PropType::RandomHint, {this, &WordRegionBase::CheckCanUseProp},
                              {this, &WordRegionBase::UseRandomHint});
     m_CustomHintBtn->AddListener(PropType::CustomHint, {this, &WordRegionBase::CheckCanUseProp},
