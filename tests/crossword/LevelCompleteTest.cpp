@@ -40,8 +40,9 @@ public:
         panel->Show(level, scenery, std::stoi(level.level) + 1, replay, bonusWords, lights);
     }
 
-    /// Goes on, past the interstitial that the next button asks for.
+    /// Goes on, past the interstitial that the next button asks for (on an odd level, where one may show).
     void TapNext() {
+        Player().SetCurrentLevel("21");
         Tap("NextBtn");
         EXPECT_TRUE(Shows("StandInInterstitial"));
         TapAt({540, 960});
