@@ -28,15 +28,15 @@ constexpr float kWheelAreaHeight = 700;
 constexpr float kBoardTop = 190;
 constexpr float kBoardBottom = kWheelAreaY + kWheelAreaHeight + 110;
 
-void BuildBoard(WordRegion& region) {
-    region.m_Wall = Group(region, "Wall").Stretch();
+void BuildBoard(WordRegionBase& region, const NodeRef& parent) {
+    region.m_Wall = Group(parent, "Wall").Stretch();
     region.m_RectParent = Group(region.m_Wall, "RectParent").Stretch(40, kBoardTop, 40, kBoardBottom);
     region.m_LineWordPrefab = BuildLineWord;
 }
 
-void BuildWheel(WordRegion& region, LineDrawer& drawer) {
+void BuildWheel(WordRegionBase& region, LineDrawer& drawer, const NodeRef& parent) {
     const auto area =
-        Group(region, "PanParent").Size(1080, kWheelAreaHeight).Pivot(kBottom).At(kBottom, 0, kWheelAreaY);
+        Group(parent, "PanParent").Size(1080, kWheelAreaHeight).Pivot(kBottom).At(kBottom, 0, kWheelAreaY);
     region.m_PanParent = area;
 
     const auto preview = Make<TextTipPreview>(area, "TextPreview").Size(900, 110).At(kTop, 0, 40);
@@ -63,8 +63,8 @@ void BuildWheel(WordRegion& region, LineDrawer& drawer) {
     drawer.m_Pan = pan;
 }
 
-void BuildSideButtons(WordRegion& region) {
-    const auto left = Group(region, "LeftButtons").Stretch();
+void BuildSideButtons(WordRegionBase& region, const NodeRef& parent) {
+    const auto left = Group(parent, "LeftButtons").Stretch();
     region.m_ShuffleBtn = skin::SymbolButton(left, "ShuffleBtn", "shuffle", 136).At(kBottomLeft, kColumnX, 613 + 40);
     const auto watch = skin::RoundButton(left, "WatchADBtn", "video").At(kBottomLeft, kColumnX, 653 + 205);
     region.m_WatchADBtn = watch;
@@ -72,7 +72,7 @@ void BuildSideButtons(WordRegion& region) {
     region.m_WatchAdCoinText =
         skin::Label(reward, "WatchAdCoinText", skin::kLight.Sized(32), "+30").Stretch(8, 0, 8, 0);
 
-    const auto sale = Group(region, "PurchaseContent").Size(180).At(kTopLeft, kColumnX, -300);
+    const auto sale = Group(parent, "PurchaseContent").Size(180).At(kTopLeft, kColumnX, -300);
     region.m_PurchaseContent = sale;
     const auto saleButton = skin::RoundButton(sale, "PurchaseBtn", "gift_box_red");
     region.m_PurchaseBtn = saleButton;
@@ -80,15 +80,15 @@ void BuildSideButtons(WordRegion& region) {
     region.m_PurchaseCountDownTxt =
         skin::Label(countdown, "PurchaseCountDownTxt", skin::kLight.Sized(30)).Stretch(8, 0, 8, 0);
 
-    const auto right = Group(region, "PropButtons").Stretch();
+    const auto right = Group(parent, "PropButtons").Stretch();
     region.m_RandomBtn = MakePropButton(right, "RandomBtn", PropType::RandomHint).At(kBottomRight, -kColumnX, 858);
     region.m_CustomHintBtn =
         MakePropButton(right, "CustomHintBtn", PropType::CustomHint).At(kBottomRight, -kColumnX, 693);
     region.m_RocketHintBtn =
         MakePropButton(right, "RocketHintBtn", PropType::RocketHint).At(kBottomRight, -kColumnX, 528);
 
-    const Ref<PiggyBank> bank = MakePiggyBank(region, "PiggyBank");
-    region.m_ExtraWordBtn = MakeExtraWordBtn(region, "ExtraWordBtn", bank);
+    const Ref<PiggyBank> bank = MakePiggyBank(parent, "PiggyBank");
+    region.m_ExtraWordBtn = MakeExtraWordBtn(parent, "ExtraWordBtn", bank);
     const auto limit = skin::Pill(region.m_ExtraWordBtn, "BonusLimit", skin::kAmber).Size(84, 40).At(kTop, 0, 14);
     skin::Label(limit, "Text", skin::kAmount.Sized(30), "4+").Stretch(6, 0, 6, 0);
     region.m_BonusLimit = limit;
@@ -97,12 +97,12 @@ void BuildSideButtons(WordRegion& region) {
     region.m_RandomPropTipEffect = tip;
 }
 
-void BuildCustomSelection(WordRegion& region) {
-    const auto mask = skin::Dimmer(region, "MaskBtn", kBlack.WithAlpha(0)).Hidden();
+void BuildCustomSelection(WordRegionBase& region, const NodeRef& parent) {
+    const auto mask = skin::Dimmer(parent, "MaskBtn", kBlack.WithAlpha(0)).Hidden();
     region.m_MaskBtn = mask;
-    region.m_Wall2 = Group(region, "Wall2").Stretch().Hidden();
+    region.m_Wall2 = Group(parent, "Wall2").Stretch().Hidden();
     region.m_CancelCustomHintBtn =
-        skin::Button(region, "CancelCustomHintBtn", "CANCEL", skin::kCoral, {360, 120}).At(kBottom, 0, 300).Hidden();
+        skin::Button(parent, "CancelCustomHintBtn", "CANCEL", skin::kCoral, {360, 120}).At(kBottom, 0, 300).Hidden();
 }
 
 void BuildTopBar(WordRegion& region) {
@@ -125,18 +125,22 @@ void BuildGuides(WordRegion& region) {
 
 void BuildCrossGameScene(Node& root) {
     WordRegion& region = *Make<Canvas>(root, "Canvas").With<WordRegion>();
-    LineDrawer& drawer = *Make<LineDrawer>(region, "LineDrawer");
-    BuildBoard(region);
-    BuildWheel(region, drawer);
-    BuildSideButtons(region);
-    region.m_Pan->m_ShuffleBtn = region.m_ShuffleBtn;
-    BuildCustomSelection(region);
-    region.m_EffectParent = Group(region, "EffectParent").Stretch();
-    region.m_TextFlyParent = Group(region, "TextFlyParent").At(kBottom, 0, kWheelAreaY + kWheelAreaHeight - 15);
+    BuildBoardParts(region, region);
     BuildTopBar(region);
     region.m_CompletePanel =
         MakeGameCompletePanel(region, "CompletePanel", region.m_BackBtn, region.m_WordOnlineBtn, region.m_MoneyBtn);
     BuildGuides(region);
+}
+
+void BuildBoardParts(WordRegionBase& region, const NodeRef& parent) {
+    LineDrawer& drawer = *Make<LineDrawer>(parent, "LineDrawer");
+    BuildBoard(region, parent);
+    BuildWheel(region, drawer, parent);
+    BuildSideButtons(region, parent);
+    region.m_Pan->m_ShuffleBtn = region.m_ShuffleBtn;
+    BuildCustomSelection(region, parent);
+    region.m_EffectParent = Group(parent, "EffectParent").Stretch();
+    region.m_TextFlyParent = Group(parent, "TextFlyParent").At(kBottom, 0, kWheelAreaY + kWheelAreaHeight - 15);
 
     region.m_RandomPropEffect = BuildHintPropEffect;
     region.m_CustomPropEffect = BuildCustomPropEffect;

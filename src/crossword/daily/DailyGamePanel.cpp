@@ -4,6 +4,7 @@
 
 #include "crossword/daily/DailyDataMoudle.h"
 #include "crossword/daily/DailyRules.h"
+#include "crossword/daily/DailyWordRegion.h"
 #include "data/player/PlayerDataModule.h"
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -119,10 +120,7 @@ void DailyGamePanel::PlayCick() {
     DailyData record = stored ? *stored : DailyData{.Key = key};
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Daily_Play_Click);
     EmptyBtnClick();
-    if (!VideoImg->ActiveSelf()) {
-        // The board of this scene is wired in with the board itself.
-        return;
-    }
+    if (!VideoImg->ActiveSelf()) return LoadLevel(record);
     if (PlayerDataModule::Instance().WordPassIsGetPass()) return Unlock(record);
     if (AdsWrapper::Instance() && AdsWrapper::Instance()->IsRewardAdReady()) {
         // The day is the player's once the video has paid, even when the screen has gone by then.
@@ -141,8 +139,12 @@ void DailyGamePanel::PlayCick() {
 
 void DailyGamePanel::Unlock(DailyData record) {
     record.IsFree = 1;
+    LoadLevel(record);
     SaveDailyData(record.Key, record.Star, record.Rewarded, record.Over, 1);
-    RefreshUI();
+}
+
+void DailyGamePanel::LoadLevel(const DailyData& record) {
+    if (auto* board = dynamic_cast<DailyWordRegion*>(WordRegionBase::Instance().Get())) board->LoadLevel(record);
 }
 
 void DailyGamePanel::SaveDailyData(const std::string& Key, int Star, int Rewarded, int Over, int IsFree) {

@@ -82,6 +82,8 @@ private:
     const DailyData* Find(const std::string& key) const;
     void PlayCick();
     void Unlock(DailyData record);
+    /// On the board of this scene.
+    void LoadLevel(const DailyData& record);
     void FadeIn(Action action);
     void FadeOut(Action action);
 

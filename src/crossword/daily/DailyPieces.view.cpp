@@ -9,7 +9,7 @@
 namespace lumi {
 namespace {
 
-constexpr float kButterflySize = 120;
+constexpr float kButterflySize = 170;
 
 /// The wings beat about the body: quickly in flight, slowly with rests while the butterfly sits.
 void AddWingBeat(DailyButterfly& butterfly, const Ref<Node>& wings) {
@@ -37,7 +37,7 @@ void BuildDailyButterfly(Node& root) {
     root.SetName("DailyButterfly");
     root.SetSizeDelta(Vector2(kButterflySize));
     auto& butterfly = root.Add<DailyButterfly>();
-    Make<Image>(root, "Shadow", Sprite::Glow(), skin::kTextShadow).Size(90, 110).At(6, -8);
+    Make<Image>(root, "Shadow", Sprite::Glow(), skin::kTextShadow).Size(110, 130).At(8, -10);
     // One picture holds both wings about the body, so narrowing it folds them.
     const Ref<Image> wings = skin::Icon(root, "Wings", "butterfly_wing", kButterflySize);
     skin::Icon(root, "Body", "butterfly_body", kButterflySize);
@@ -48,10 +48,10 @@ void BuildDailyButterfly(Node& root) {
 void BuildDailyRewardBox(Node& root) {
     root.SetName("DailyRewardBox");
     auto& box = root.Add<DailyRewardBox>();
-    const auto gift = Group(root, "TurntableRect").Size(110);
-    skin::Halo(gift, "Glow", 190, skin::kGold.WithAlpha(0.7f));
-    skin::Icon(gift, "Box", "gift_box_purple", 100).At(0, -4);
-    skin::Icon(gift, "Lid", "gift_lid_purple", 100).At(0, -4);
+    const auto gift = Group(root, "TurntableRect").Size(170);
+    skin::Halo(gift, "Glow", 280, skin::kGold.WithAlpha(0.7f));
+    skin::Icon(gift, "Box", "gift_box_purple", 160);
+    skin::Icon(gift, "Lid", "gift_lid_purple", 160);
     const Ref<Node> bob = gift;
     gift->Add<Animator>().AddState("Bob", [bob](const Sequence& timeline) {
         timeline.Append(ShakeRotation(bob, 0.5f, 10, 12)).AppendInterval(1.6f).SetLoops(kForever);

@@ -63,8 +63,8 @@ private:
     bool m_IsBreaking = false;
 };
 
-/// A bank about 150 by 170 on the screen. It rests at `kRestPosition` from the middle of the parent's right edge, so
-/// place it through its parent.
+/// A bank about 150 by 170 on the screen, resting 109 in from the parent's right edge and 286 above its bottom, level
+/// with a board's bonus-word button. Shown anchored x `kRestPosition.x`, hidden 110.
 Placed<PiggyBank> MakePiggyBank(const NodeRef& parent, std::string name);
 
 }  // namespace lumi

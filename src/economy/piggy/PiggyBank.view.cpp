@@ -9,7 +9,11 @@
 namespace lumi {
 
 Placed<PiggyBank> MakePiggyBank(const NodeRef& parent, std::string name) {
-    const auto bank = Make<PiggyBank>(parent, std::move(name))
+    constexpr float kRestHeight = 286;
+    // The bank hangs from a point at the parent's right edge, so that its resting place lies below the props.
+    const auto place =
+        Group(parent, "PiggyBankPlace").Size(0, 0).At(kBottomRight, 0, kRestHeight - PiggyBank::kRestPosition.y);
+    const auto bank = Make<PiggyBank>(place, std::move(name))
                           .Size(180)
                           .At(kRight, PiggyBank::kRestPosition.x, PiggyBank::kRestPosition.y)
                           .Scaled(PiggyBank::kRestScale);

@@ -1,0 +1,60 @@
+// The reward box that today's puzzle hides on one crossing cell.
+
+#include "crossword/daily/DailyWordRegion.h"
+#include "crossword/board/LetterCell.h"
+#include "crossword/daily/DailyDataMoudle.h"
+#include "crossword/daily/DailyRewardBox.h"
+#include "crossword/daily/DailyRewardBoxPanel.h"
+#include "engine/platform/Random.h"
+#include "frame/dialogs/UIManager.h"
+
+namespace lumi {
+
+bool DailyWordRegion::IsTodaysPuzzle() const {
+    const auto day = DailyDataMoudle::FormatDateTime(m_CurDailyData.Key);
+    return day && *day == m_CurDateTime.Date();
+}
+
+LetterCell* DailyWordRegion::GetUnShowOverlapNoCoverCell() const {
+    std::vector<LetterCell*> cells;
+    for (const Ref<LetterCell>& cell : m_letterCellList) {
+        if (cell && !cell->IsCover() && !cell->IsDataShow && CheckIsOverlapIntVector2(cell->V2Index)) {
+            cells.push_back(cell.Get());
+        }
+    }
+    return cells.empty() ? nullptr : Rng().Pick(cells);
+}
+
+void DailyWordRegion::ShowRewardBoxAni() {
+    LevelHistory* history = History();
+    if (!history || m_CurDailyData.Over == 1 || !IsTodaysPuzzle()) return;
+    LetterCell* cell = nullptr;
+    const bool isNew = !history->specialCell;
+    if (history->specialCell) {
+        if (const auto position = IntVector2::Parse(*history->specialCell)) {
+            cell = GetLetterCellByIntVector2(*position, true);
+        }
+    } else {
+        cell = GetUnShowOverlapNoCoverCell();
+    }
+    if (!cell || cell->IsDataShow) return;
+
+    auto& box = Instantiate<DailyRewardBox>(m_DailyRewardBoxPrefab, m_EffectParent);
+    m_CurRewardBox = box;
+    box.Show(cell->V2Index, cell->GetNode().Position(), cell->Mul());
+    if (isNew) {
+        history->specialCell = cell->V2Index.ToShortString();
+        SaveLevelHistory(false);
+    }
+}
+
+void DailyWordRegion::OpenRewardBox() {
+    const Ref<DailyRewardBox> box = m_CurRewardBox;
+    UIManager::Instance().ShowUI(DailyRewardBoxPanel::kPath, {Ref<Node>(box->m_TurntableRect)});
+    if (LevelHistory* history = History()) history->specialCell.reset();
+    SaveLevelHistory(false);
+    box->GetNode().Destroy();
+    m_CurRewardBox = nullptr;
+}
+
+}  // namespace lumi

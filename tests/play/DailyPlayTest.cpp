@@ -1,0 +1,101 @@
+#include "crossword/daily/DailyButterfly.h"
+#include "crossword/daily/DailyFullStarAwardPanel.h"
+#include "crossword/daily/DailyRewardBox.h"
+#include "crossword/daily/DailyRewardBoxCell.h"
+#include "crossword/daily/DailyRewardBoxPanel.h"
+#include "data/player/PlayerDataModule.h"
+#include "frame/dialogs/UIManager.h"
+#include "support/DailyPlayer.h"
+
+namespace lumi {
+namespace {
+
+struct DailyPlayTest : DailyTest {
+    static int Wealth() {
+        auto& player = PlayerDataModule::Instance();
+        return player.Money() +
+               1000 * (player.GetPropNum(PropType::RandomHint) + player.GetPropNum(PropType::CustomHint) +
+                       player.GetPropNum(PropType::RocketHint));
+    }
+
+    /// Opens the first card of the reward box for a video, then closes the box. Gives what the card was worth.
+    int OpenOneCard() {
+        Wait(4.5);
+        auto& panel = *static_cast<DailyRewardBoxPanel*>(UIManager::Instance().GetUI(DailyRewardBoxPanel::kPath));
+        const Ref<DailyRewardBoxCell> card = panel.CardList[0];
+        const int before = Wealth();
+        TapAt(CenterOf(*card));
+        EXPECT_TRUE(WaitUntil([&] { return card->IsOpened(); }, 8));
+        const int worth = card->Data().Type == RewardCardType::Money ? static_cast<int>(card->Data().Num) : 1000;
+        EXPECT_EQ(Wealth(), before + worth);
+        Tap("CloseBtn", 1);
+        EXPECT_FALSE(IsOpen(DailyRewardBoxPanel::kPath));
+        return worth;
+    }
+
+    /// Swipes words until the condition holds or the board is solved; opens the reward box when it comes.
+    void PlayUntil(const std::function<bool()>& done, bool followButterfly) {
+        for (int words = 0; words < 40 && !done() && !OpenWords().empty(); ++words) {
+            if (IsOpen(DailyRewardBoxPanel::kPath)) {
+                m_CardsOpened += OpenOneCard() > 0;
+                continue;
+            }
+            std::string word = followButterfly ? WordForStar() : std::string();
+            if (word.empty()) word = OpenWords().front()->Answer;
+            SwipeWord(word);
+            Wait(1);
+        }
+    }
+
+    int m_CardsOpened = 0;
+};
+
+TEST_F(DailyPlayTest, ThreeStarsByTheButterflyACardAPastDayForAVideoAndTheMonthsFirstGift) {
+    options.now = *DateTime::Parse("2026-03-10T10:00:00Z");
+    OpenDaily();
+    for (int day = 1; day <= 9; ++day) {
+        DailyData record{.Key = fmt::format("202603{:02}", day), .Star = 3, .Over = 1};
+        DBManager::Instance().SaveDailyDate(record, 0);
+    }
+    OpenDaily();
+    EXPECT_EQ(TextOf("ProgressText"), "27/93");
+
+    Tap("PlayButton", 3);
+    ASSERT_TRUE(Board().IsInGame());
+    EXPECT_TRUE(Board().CurRewardBox());
+    ASSERT_TRUE(WaitUntil([&] { return !All<DailyButterfly>().empty(); }, 3));
+
+    PlayUntil([] { return Board().StarCount() >= 10; }, true);
+    EXPECT_EQ(Board().StarCount(), 10);
+    PlayUntil([] { return false; }, false);
+    EXPECT_EQ(m_CardsOpened, 1);
+
+    ASSERT_TRUE(WaitUntil([&] { return IsOpen(DailyFullStarAwardPanel::kPath); }, 20));
+    EXPECT_EQ(Stored("20260310"), (DailyData{.Key = "20260310", .Star = 3, .Over = 1}));
+    EXPECT_EQ(TextOf("ProgressText"), "30/93");
+    Wait(1);
+    const int coins = PlayerDataModule::Instance().Money();
+    Tap("ReceiveBtn", 3);
+    EXPECT_TRUE(DailyDataMoudle::Instance().GetMonthReward({2026, 3, 1}, 1));
+    EXPECT_EQ(PlayerDataModule::Instance().Money(), coins + DailyFullStarAwardPanel::kCoins + 300);
+    EXPECT_FALSE(Shows("Gift1Button"));
+    DismissInterstitial();
+
+    // A day of last month, never played: one video unlocks it for good.
+    Tap("LastButton");
+    TapDay({2026, 2, 20});
+    EXPECT_TRUE(Shows("VideoImg"));
+    Tap("PlayButton");
+    ASSERT_TRUE(WaitUntil([] { return Board().IsInGame(); }, 8));
+    EXPECT_EQ(Stored("20260220").IsFree, 1);
+    Wait(3);
+    EXPECT_FALSE(Board().CurRewardBox());
+    EXPECT_TRUE(Board().CurStarCell());
+    Tap("BackBtn", 2);
+    EXPECT_FALSE(Board().IsInGame());
+    EXPECT_FALSE(Shows("VideoImg"));
+    EXPECT_EQ(Stored("20260220").Over, 0);
+}
+
+}  // namespace
+}  // namespace lumi
