@@ -11,6 +11,8 @@
 #include "economy/rank/RankListPanel.h"
 #include "economy/sale/SalePanel.h"
 #include "economy/sale/WordPassSaleDialog.h"
+#include "economy/settings/GuideScorePanel.h"
+#include "economy/settings/SettingPanel.h"
 #include "economy/shop/AdLoadingPanel.h"
 #include "economy/shop/PurchaseSuccessPanel.h"
 #include "economy/shop/ShopPanel.h"
@@ -46,6 +48,8 @@ void RegisterTemplates() {
     RegisterTemplate(PurchaseSuccessPanel::kPath, BuildPurchaseSuccessPanel);
     RegisterTemplate(AdLoadingPanel::kPath, BuildAdLoadingPanel);
     RegisterTemplate(WordPassSaleDialog::kPath, BuildWordPassSaleDialog);
+    RegisterTemplate(SettingPanel::kPath, BuildSettingPanel);
+    RegisterTemplate(GuideScorePanel::kPath, BuildGuideScorePanel);
     RegisterTemplate(RankListPanel::kPath, BuildRankListPanel);
     RegisterTemplate(ExplorePanel::kPath, BuildExplorePanel);
     RegisterTemplate("Prefabs/DailyRewardBoxPanel", BuildDailyRewardBoxPanel);

@@ -8,6 +8,7 @@
 #include "data/levels/DataModule.h"
 #include "data/player/PlayerDataModule.h"
 #include "data/records/RewardUtil.h"
+#include "economy/purchase/PurchaseManager.h"
 #include "engine/core/Strings.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Clock.h"
@@ -63,6 +64,7 @@ void WordRegion::OnClose() {
 }
 
 void WordRegion::OnStart() {
+    if (m_LevelID.empty()) m_LevelID = PlayerDataModule::Instance().CurrentLevel();
     RewardUtil::SaveActive();
     m_BackBtn->AddListener({this, &WordRegion::BackBtnClick});
     m_WordOnlineBtn->AddListener({this, &WordRegion::WordDictBtnClick});
@@ -188,7 +190,10 @@ void WordRegion::ShowStartAnimationComplete() {
 void WordRegion::FollowUp() {
     if (IsGuideRunning()) return;
     const int level = PlayerDataModule::Instance().CurrentLevelNumber();
-    if (level == 12 && !PlayerPrefsUtil::GetBool("show_12_level_gift")) {
+    if (level != 12 || PlayerPrefsUtil::GetBool("show_12_level_gift")) {
+        // The offers open in the sale dialog, which a build may not carry.
+        if (FindTemplate("Prefabs/SaleDialog")) PurchaseManager::Instance().ShowPopupSaleDialog();
+    } else if (UIManager::CheckInstance()) {
         PlaySound("daily_reward_dialog_show");
         UIManager::Instance().ShowUI("Prefabs/HandselCoinsPanel");
     }
@@ -267,7 +272,7 @@ void WordRegion::CloseEvent() {
 }
 
 void WordRegion::BackBtnClick() {
-    if (CurGameState == GameState::CloseAni) return;
+    if (std::exchange(m_IsLeaving, true)) return;
     GameManager::Instance()->ShowBanner(false);
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Click_CrossGame_Close);
     ControllerBtnEnable(false);

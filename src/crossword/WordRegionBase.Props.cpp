@@ -8,6 +8,7 @@
 #include "crossword/widgets/PropButton.h"
 #include "data/player/PlayerDataModule.h"
 #include "data/records/Currency.h"
+#include "economy/purchase/PurchaseManager.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Scene.h"
@@ -213,8 +214,8 @@ Routine WordRegionBase::HintTipRoutine() {
 }
 
 void WordRegionBase::UpdateVideoBtnState() {
-    // The purchase rules that may also hide the button are the shop's, and are asked there.
-    const bool shown = !FirebaseRemoteConfig::Instance().IsRevampTheEconomy();
+    const bool shown =
+        !FirebaseRemoteConfig::Instance().IsRevampTheEconomy() && PurchaseManager::Instance().CheckCanShowVideo();
     m_WatchADBtn->SetActive(shown);
     Node& shuffle = m_ShuffleBtn->GetNode();
     shuffle.SetAnchoredPosition({shuffle.AnchoredPosition().x, shown ? 408.0f : 613.0f});

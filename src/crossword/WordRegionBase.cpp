@@ -52,7 +52,7 @@ void WordRegionBase::Start() {
     CurGameState = GameState::Ready;
 
     m_WatchADBtn->AddListener({this, &WordRegionBase::ClickWatchADReward});
-    m_PurchaseBtn->AddListener({this, [] {}});
+    m_PurchaseBtn->AddListener({this, &WordRegionBase::ClickPurchaseBtn});
     m_RandomBtn->AddListener(PropType::RandomHint, {this, &WordRegionBase::CheckCanUseProp},
                              {this, &WordRegionBase::UseRandomHint});
     m_CustomHintBtn->AddListener(PropType::CustomHint, {this, &WordRegionBase::CheckCanUseProp},
@@ -86,6 +86,8 @@ void WordRegionBase::Start() {
 
 void WordRegionBase::OnDestroy() {
     OnClose();
+    // A swipe or an animation may hold the lock on all buttons; the next screen must not inherit it.
+    if (const auto& manager = GameManager::Instance()) manager->ControllerBtnState(true);
 }
 
 std::vector<Ref<Node>> WordRegionBase::LeftButtons() const {

@@ -12,6 +12,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/draw/Sprite.h"
 #include "engine/motion/Tween.h"
+#include "engine/platform/DateTime.h"
 #include "engine/scene/Scene.h"
 #include "frame/grid/IntVector2.h"
 
@@ -256,12 +257,16 @@ private:
     void FinishClosing();
 
     // .Sale.cpp
+    void UpdateTime();
+    void ClickPurchaseBtn();
     void SendActivityReports();
 
     Tween m_DelayShowGameComplete;
     RoutineHandle m_CloseRoutine;
     RoutineHandle m_TipRoutine;
     Ref<Timer> m_Timer;
+    /// The end, in local time, of the sale offer on the button.
+    std::optional<DateTime> m_SaleEndTime;
 };
 
 }  // namespace lumi

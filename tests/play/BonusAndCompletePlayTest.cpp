@@ -16,6 +16,11 @@ public:
         StartAtLevel(13);
         Tap("LevelBtn", 4);
         ASSERT_EQ(ActiveSceneName(), "CrossGame");
+        // The board may open with a sale offer.
+        for (int tries = 0; tries < 3 && !OpenDialogs().empty(); ++tries) {
+            Script().Back();
+            Wait(1);
+        }
     }
 
     /// Runs the finger over the wheel's letters of the word.

@@ -38,7 +38,7 @@ void BuildHomeScene(Node& root) {
 
     panel.SettingBtn =
         skin::SymbolButton(canvas, "SettingBtn", "settings").At(kTopLeft, skin::kTopBarInset, -skin::kTopBarInset);
-    panel.ShopBtn = MakeMoneyButton(canvas, "ShopBtn");
+    panel.ShopBtn = MakeMoneyButton(canvas, "ShopBtn").Tagged("MoneyPanel");
 
     const auto middle = Group(canvas, "Middle").Size(1080, 1920);
     skin::Label(middle, "Title", skin::kDisplay.Sized(170), "Lumivane").Size(900, 200).At(0, 560);

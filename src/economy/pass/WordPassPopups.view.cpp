@@ -64,18 +64,18 @@ Placed<WordPassShowReward> MakeWordPassShowReward(const NodeRef& parent, std::st
 Placed<WordPassShowGetReward> MakeWordPassShowGetReward(const NodeRef& parent, std::string name) {
     const auto popup = Make<WordPassShowGetReward>(parent, std::move(name)).Stretch();
     popup->m_BgImage = skin::Dimmer(popup, "BgImage", kBlack.WithAlpha(0));
-    const auto card = skin::Panel(popup, "Rect").Size(820, 760);
+    const auto card = skin::Panel(popup, "Rect").Size(880, 760);
     popup->m_Rect = card;
     skin::Ribbon(card, "Title", "REWARD", skin::kAmber).Size(420, 104).At(kTop, 0, 0);
     skin::Halo(card, "Halo", 640, skin::kAmber.WithAlpha(0.45f)).At(0, 40);
 
-    const auto content = Group(card, "RewardContent").Size(760, 420).At(0, 40);
+    const auto content = Group(card, "RewardContent").Size(840, 420).At(0, 40);
     popup->m_RewardContent = content;
     popup->m_GroupLayoutGroup =
-        content.With<GridLayout>(GridOptions{.cellSize = {360, 120}, .spacing = {20, 16}, .columns = 1});
+        content.With<GridLayout>(GridOptions{.cellSize = {410, 120}, .spacing = {20, 16}, .columns = 1});
     Ref<Text> unused;
-    const Vector2 size{360, 120};
-    const TextStyle amount = skin::kHeading.Sized(52);
+    const Vector2 size{410, 120};
+    const TextStyle amount = skin::kHeading.Sized(48);
     popup->m_Coin = RewardLine(content, GameRewardType::Coin, unused, size, 100, amount);
     popup->m_Hint = RewardLine(content, GameRewardType::Hint, unused, size, 100, amount);
     popup->m_Bullseye = RewardLine(content, GameRewardType::Bullseye, unused, size, 100, amount);

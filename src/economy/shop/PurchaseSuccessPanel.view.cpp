@@ -14,12 +14,12 @@ void BuildPurchaseSuccessPanel(Node& root) {
         .Size(760, 70)
         .At(kTop, 0, -140);
 
-    const auto product = Group(body, "ProductContent").Size(320).At(-250, 40).Scaled(0.7f);
+    const auto product = Group(body, "ProductContent").Size(320).At(-250, -10).Scaled(0.7f);
     panel.m_ProductContent = product;
     skin::Halo(product, "Halo", 460, skin::kAmber.WithAlpha(0.5f));
     panel.m_ProductImage = Make<Image>(product, "ProductImage");
 
-    const auto goods = Group(body, "Goods").Size(560, 420).At(130, 40);
+    const auto goods = Group(body, "Goods").Size(560, 420).At(130, -10);
     const auto coin = Group(goods, "CoinRect").Size(110, 90).At(kLeft, 160, 150);
     panel.m_CoinRect = coin;
     skin::Pill(coin, "Bg", skin::kSand).Size(300, 77).At(155, 0);

@@ -6,6 +6,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/audio/AudioModule.h"
 #include "frame/bus/EventManager.h"
@@ -66,6 +67,12 @@ void WeeklySignInPanel::OnClickSignInBtn() {
     PlaySound("daily_rewardbox_reward_show");
     if (m_TodayIndex >= 0 && m_TodayIndex < kDays) {
         m_SignInArrays[m_TodayIndex]->SignIn(rewards, m_RewardContent, {this, &WeeklySignInPanel::ShowClaimBtn});
+    }
+    if (m_RewardBg) {
+        const float alpha = m_RewardBg->GetColor().a;
+        m_RewardBg->SetColor(m_RewardBg->GetColor().WithAlpha(0));
+        m_RewardBg->SetActive(true);
+        FadeTo(m_RewardBg, alpha, kFadeTime);
     }
     m_SignInCanvasGroup->SetBlocksRaycasts(false);
     FadeTo(m_SignInCanvasGroup, 0, kFadeTime);

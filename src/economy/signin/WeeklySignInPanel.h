@@ -10,6 +10,7 @@ namespace lumi {
 class Button;
 class ButtonTouchEffect;
 class CanvasGroup;
+class Image;
 class SignInItem;
 class Text;
 
@@ -26,6 +27,8 @@ public:
     /// Day 1 first.
     std::array<Ref<SignInItem>, kDays> m_SignInArrays;
     Ref<Node> m_RewardContent;
+    /// What the claimed rewards stand on in the reward area; shown at the claim.
+    Ref<Image> m_RewardBg;
     Ref<CanvasGroup> m_SignInCanvasGroup;
     Ref<Text> m_RemainText;
     Ref<Button> m_SignInBtn;

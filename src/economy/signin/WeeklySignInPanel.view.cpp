@@ -85,13 +85,15 @@ Ref<SignInItem> BuildDay(const NodeRef& grid, int index) {
         // The claimed icons stand in a column in the reward area, their amounts to their left.
         const float offset = static_cast<float>(i) - (static_cast<float>(cellRewards.size()) - 1) / 2;
         const Vector2 place = isLast ? Vector2{110 + 190 * offset, 24} : Vector2{0, 0};
-        rewards->m_RewardItemList.push_back(MakeRewardIcon(rewardRoot, cellRewards[i], place, {90, 90 - 250 * offset}));
+        RewardItem item = MakeRewardIcon(rewardRoot, cellRewards[i], place, {90, 50 - 200 * offset});
+        if (cellRewards.size() > 1) item.m_TargetScale = 1.6f;
+        rewards->m_RewardItemList.push_back(std::move(item));
     }
     day->m_SignInReward = rewards;
 
     const auto signedObj = Group(cell, "SignedObj").Stretch();
     skin::Card(signedObj, "Veil", skin::kSand.WithAlpha(0.6f), 28).Stretch();
-    skin::Tick(signedObj, "Tick", 90).At(isLast ? 180 : 0, isLast ? 0 : 10);
+    skin::Tick(signedObj, "Tick", 90).At(isLast ? 110 : 0, isLast ? 24 : 10);
     day->m_SignedObj = signedObj;
     return day;
 }
@@ -112,6 +114,10 @@ void BuildWeeklySignInPanel(Node& root) {
     panel.m_SignInBtn = skin::Button(signIn, "SignInBtn", "SIGN IN").Stretch();
     panel.m_ClaimBtn = skin::Button(body, "ClaimBtn", "CLAIM", skin::kAmber).At(kBottom, 0, 110);
     panel.m_RewardContent = Group(body, "RewardContent").Size(10).At(0, 40);
+    panel.m_RewardBg =
+        skin::Card(panel.m_RewardContent, "RewardBg", skin::kHighlight, 48).Size(720, 660).At(0, 40).Hidden();
+    skin::Border(panel.m_RewardBg, "Frame", skin::kAmber, 48, 8);
+    skin::Halo(panel.m_RewardBg, "Halo", 600, skin::kAmber.WithAlpha(0.45f));
 }
 
 }  // namespace lumi

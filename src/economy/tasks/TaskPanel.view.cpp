@@ -89,7 +89,7 @@ Placed<TaskReward> BuildChest(const NodeRef& rewards, std::string name) {
 }
 
 Placed<TaskShowReward> BuildBubble(const NodeRef& track) {
-    const auto popup = skin::Popup(track, "ShowReward", {300, 130}).At(kLeft, 0, 250);
+    const auto popup = skin::Popup(track, "ShowReward", {170, 130}).At(kLeft, 0, 166);
     const auto bubble = popup.With<TaskShowReward>();
     bubble->m_Rect = popup;
     const auto icons = Make<HorizontalLayout>(popup, "Icons", LineOptions{.spacing = 10}).Stretch(14);

@@ -1,0 +1,147 @@
+#include "crossword/WordRegion.h"
+#include "crossword/guide/GuideCrossModeController.h"
+#include "data/player/PlayerDataModule.h"
+#include "engine/scene/Scene.h"
+#include "frame/game/GameManager.h"
+#include "support/CrossPlayer.h"
+#include "support/GameTest.h"
+
+namespace lumi {
+namespace {
+
+using namespace CrossPlay;
+
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+
+class CrosswordPlay : public GameTest {
+protected:
+    bool InPlay() {
+        return WaitUntil([] {
+            const auto& board = WordRegionBase::Instance();
+            return board && board->CurGameState == GameState::Start;
+        });
+    }
+
+    /// Closes what pops up once the board has opened, a sale offer as a rule.
+    void CloseDialogs() {
+        Wait(0.5);
+        for (int tries = 0; tries < 5 && !OpenDialogs().empty(); ++tries) {
+            Script().Back();
+            Wait(1);
+        }
+    }
+
+    /// Swipes every open answer and goes on through the level-complete panel.
+    void FinishLevel() {
+        ASSERT_TRUE(InPlay());
+        CloseDialogs();
+        for (const std::string& answer : OpenAnswers()) {
+            SwipeOnWheel(Script(), answer);
+            Wait(0.6);
+        }
+        ASSERT_TRUE(WaitUntil([this] { return Shows("CompletePanel/NextBtn"); }, 20));
+        Wait(4);
+        Tap("NextBtn", 1);
+        // The stand-in interstitial goes at a tap.
+        TapAt({540, 960});
+        Wait(1);
+    }
+
+    int Coins() const { return PlayerDataModule::Instance().Money(); }
+};
+
+TEST_F(CrosswordPlay, ANewPlayerIsGuidedThroughTheFirstLevelAndGoesOn) {
+    Start();
+    ASSERT_EQ(ActiveSceneName(), "CrossGame");
+    ASSERT_TRUE(InPlay());
+    const auto& guide = GuideCrossModeController::Instance();
+    ASSERT_TRUE(guide->IsRunning());
+    EXPECT_TRUE(ShowsText("Swipe the word"));
+
+    // Only the guided word counts while the guide runs.
+    const std::string guided = guide->GuidedAnswer();
+    const std::vector<std::string> answers = OpenAnswers();
+    const auto other = std::ranges::find_if(answers, [&](const std::string& a) { return a != guided; });
+    ASSERT_NE(other, answers.end());
+    SwipeOnWheel(Script(), *other);
+    Wait(1);
+    EXPECT_EQ(OpenAnswers().size(), answers.size());
+
+    SwipeOnWheel(Script(), guided);
+    Wait(1.2);
+    EXPECT_EQ(OpenAnswers().size(), answers.size() - 1);
+    EXPECT_TRUE(ShowsText("Great! Swipe the word"));
+    FinishLevel();
+    ASSERT_TRUE(InPlay());
+    EXPECT_EQ(Board().GetGameLevel(), "2");
+    EXPECT_EQ(PlayerDataModule::Instance().CurrentLevel(), "2");
+    EXPECT_FALSE(guide->IsRunning());
+    FinishLevel();
+    ASSERT_TRUE(InPlay());
+    EXPECT_EQ(Board().GetGameLevel(), "3");
+}
+
+TEST_F(CrosswordPlay, PropsRevealLettersForTheirPriceAndALevelComesBackAsItWas) {
+    Store("PlayerMoney", 2000);
+    StartAtLevel(40);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(InPlay());
+    CloseDialogs();
+    const auto count = [] {
+        int shown = 0;
+        for (const auto& [answer, indexes] : Revealed()) shown += static_cast<int>(indexes.size());
+        return shown;
+    };
+    const int before = count();
+    const int coins = Coins();
+
+    Tap("RandomBtn/UseBtn", 1.6);
+    EXPECT_GT(count(), before);
+    EXPECT_EQ(Coins(), coins - PlayerDataModule::GetPropPrice(PropType::RandomHint));
+
+    // The bullseye costs nothing until a cell is chosen, and nothing when it is cancelled.
+    Tap("CustomHintBtn/UseBtn", 0.5);
+    EXPECT_TRUE(Board().m_IsCustomChecked);
+    Tap("CancelCustomHintBtn", 0.5);
+    EXPECT_FALSE(Board().m_IsCustomChecked);
+    EXPECT_EQ(Coins(), coins - PlayerDataModule::GetPropPrice(PropType::RandomHint));
+    Tap("CustomHintBtn/UseBtn", 0.5);
+    const LineWord& open = *Board().GetNextNeedLinkWord();
+    const auto cells = open.GetAllShowLetterCell();
+    const auto hidden = std::ranges::find_if(cells, [](const Ref<LetterCell>& c) { return !c->IsDataShow; });
+    const int shownBefore = count();
+    TapAt(CellCentre(**hidden));
+    Wait(1.6);
+    EXPECT_GT(count(), shownBefore);
+    const int afterBullseye = coins - PlayerDataModule::GetPropPrice(PropType::RandomHint) -
+                              PlayerDataModule::GetPropPrice(PropType::CustomHint);
+    EXPECT_EQ(Coins(), afterBullseye);
+
+    const int beforeRocket = count();
+    Tap("RocketHintBtn/UseBtn", 2.5);
+    EXPECT_GT(count(), beforeRocket);
+    const auto revealed = Revealed();
+
+    // A restart brings the level back with every letter where it was, and the coins as they were.
+    Launch();
+    Wait(4);
+    CloseDialogs();
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(InPlay());
+    CloseDialogs();
+    EXPECT_EQ(Board().GetGameLevel(), "40");
+    EXPECT_EQ(Revealed(), revealed);
+    EXPECT_EQ(Coins(), afterBullseye - PlayerDataModule::GetPropPrice(PropType::RocketHint));
+}
+
+TEST_F(CrosswordPlay, TheLevelsPastTheStoredOnesPlay) {
+    StartAtLevel(6362);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    FinishLevel();
+    ASSERT_TRUE(InPlay());
+    EXPECT_EQ(dynamic_cast<WordRegion&>(Board()).LevelID(), "6363");
+}
+
+}  // namespace
+}  // namespace lumi

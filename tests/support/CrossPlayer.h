@@ -1,0 +1,66 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "crossword/WordRegionBase.h"
+#include "crossword/board/LetterCell.h"
+#include "crossword/board/LineWord.h"
+#include "crossword/wheel/Pan.h"
+#include "drive/Look.h"
+#include "drive/ScriptedGame.h"
+
+// Plays the crossword that is on the screen, by pointer.
+
+namespace lumi::CrossPlay {
+
+inline WordRegionBase& Board() {
+    return *WordRegionBase::Instance();
+}
+
+/// Swipes a word over the wheel: from letter to letter by way of the wheel's middle, where nothing is taken, so that
+/// no letter between two others is picked up on the way.
+inline void SwipeOnWheel(ScriptedGame& script, const std::string& word) {
+    const Pan& pan = Board().GetPan();
+    const Vector2 centre = WindowRectOf(pan.GetNode()).Center();
+    std::vector<const PanLetter*> used;
+    std::vector<Vector2> points;
+    for (const char c : word) {
+        for (const Ref<PanLetter>& letter : pan.Letters()) {
+            if (letter->Letter() != c || std::ranges::count(used, letter.Get()) > 0) continue;
+            used.push_back(letter.Get());
+            points.push_back(WindowRectOf(letter->GetNode()).Center());
+            break;
+        }
+    }
+    script.Down(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        script.Move((points[i - 1] + centre) / 2.0f);
+        script.Move(centre);
+        script.Move((points[i] + centre) / 2.0f);
+        script.Move(points[i]);
+    }
+    script.Up();
+}
+
+inline std::vector<std::string> OpenAnswers() {
+    std::vector<std::string> open;
+    for (const Ref<LineWord>& word : Board().LineWords()) {
+        if (!word->IsDataShow) open.push_back(word->Answer);
+    }
+    return open;
+}
+
+/// What the board shows: each answer with its revealed positions.
+inline std::vector<std::pair<std::string, std::vector<int>>> Revealed() {
+    std::vector<std::pair<std::string, std::vector<int>>> shown;
+    for (const Ref<LineWord>& word : Board().LineWords()) shown.emplace_back(word->Answer, word->HintList);
+    return shown;
+}
+
+inline Vector2 CellCentre(const LetterCell& cell) {
+    return WindowRectOf(*cell.m_CellContent).Center();
+}
+
+}  // namespace lumi::CrossPlay
