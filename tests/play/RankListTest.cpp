@@ -56,6 +56,7 @@ TEST_F(RankListTest, ThePlayerStandsAmongTheOthersAndAChangedNameShows) {
     Tap("OkBtn", 1);
     Tap("PlayerInfoPanel/Content/CloseBtn", 1);
     EXPECT_EQ(TextOf("AllRank/SelfRank/NameText"), "Zoë 星");
+    EXPECT_EQ(server::PlayerStore(folder.Path() / "server.db").Find(Player().UID())->name, "Zoë 星");
     Tap("CloseBtn", 1);
     OpenRankList();
     EXPECT_EQ(TextOf("AllRank/SelfRank/NameText"), "Zoë 星");
