@@ -64,6 +64,7 @@ void WordRegion::OnClose() {
 }
 
 void WordRegion::OnStart() {
+    if (m_LevelID.empty()) m_LevelID = PlayerDataModule::Instance().CurrentLevel();
     RewardUtil::SaveActive();
     m_BackBtn->AddListener({this, &WordRegion::BackBtnClick});
     m_WordOnlineBtn->AddListener({this, &WordRegion::WordDictBtnClick});
@@ -271,7 +272,7 @@ void WordRegion::CloseEvent() {
 }
 
 void WordRegion::BackBtnClick() {
-    if (CurGameState == GameState::CloseAni) return;
+    if (std::exchange(m_IsLeaving, true)) return;
     GameManager::Instance()->ShowBanner(false);
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Click_CrossGame_Close);
     ControllerBtnEnable(false);

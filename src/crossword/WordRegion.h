@@ -68,9 +68,12 @@ private:
     void FirstUseProp();
     bool IsGuideRunning() const;
 
-    std::string m_LevelID = "1";
+    /// Empty until the route names a level; then the current one is played.
+    std::string m_LevelID;
     bool m_IsFirstLoadLevel = true;
     bool m_IsChangeScenery = false;
+    /// The way home has begun; a second tap of back must not start it again.
+    bool m_IsLeaving = false;
     Vector2 m_BackBtnDefaultLPos{0};
     Vector2 m_WordOnlineBtnDefaultLPos{0};
     IntVector2 m_SpecialCell = IntVector2::down;

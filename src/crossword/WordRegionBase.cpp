@@ -86,6 +86,8 @@ void WordRegionBase::Start() {
 
 void WordRegionBase::OnDestroy() {
     OnClose();
+    // A swipe or an animation may hold the lock on all buttons; the next screen must not inherit it.
+    if (const auto& manager = GameManager::Instance()) manager->ControllerBtnState(true);
 }
 
 std::vector<Ref<Node>> WordRegionBase::LeftButtons() const {

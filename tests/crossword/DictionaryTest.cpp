@@ -61,6 +61,11 @@ TEST_F(DictionaryTest, ArrowsAndSwipesTurnThroughTheWordsNewestFirstAndWrapAroun
         EXPECT_THAT(PageInView(), testing::StartsWith(fmt::format("<size=56>{}</size>", turn.word)));
     }
 
+    // An upright drag scrolls the text and turns nothing.
+    Stroke({{540, 1000}, {545, 900}, {550, 700}, {550, 600}});
+    Wait(0.4);
+    EXPECT_EQ(TextOf("PageNumText"), "3 / 3");
+
     Drag(700, 300, 40);
     EXPECT_EQ(TextOf("PageNumText"), "3 / 3");
     Drag(700, 450, 4);

@@ -40,8 +40,9 @@ public:
         panel->Show(level, scenery, std::stoi(level.level) + 1, replay, bonusWords, lights);
     }
 
-    /// Goes on, past the interstitial that the next button asks for.
+    /// Goes on, past the interstitial that the next button asks for (on an odd level, where one may show).
     void TapNext() {
+        Player().SetCurrentLevel("21");
         Tap("NextBtn");
         EXPECT_TRUE(Shows("StandInInterstitial"));
         TapAt({540, 960});
@@ -84,12 +85,18 @@ TEST_F(LevelCompleteTest, AFirstPassScoresFliesTheLightsAndOpensTheSceneryGiftBe
     EXPECT_EQ(Player().GetPropNum(PropType::RocketHint), rockets + 2);
 }
 
-TEST_F(LevelCompleteTest, AReplayScoresNothingAndOffersTheNextLevelRightAfterTheTitle) {
+TEST_F(LevelCompleteTest, AReplayScoresNothingAndOffersTheNextLevelRightAfterTheTitleEvenInAResizedWindow) {
     const int points = Player().IntelligenceNum();
     Complete("2", 3, true, 2);
     EXPECT_EQ(Player().IntelligenceNum(), points);
-    ASSERT_TRUE(WaitUntil([this] { return NextShown(); }, 2.5));
+    Wait(0.5);
+    Script().Resize(1080, 2340);
+    ASSERT_TRUE(WaitUntil([this] { return NextShown(); }, 2));
     EXPECT_EQ(TimesPlayed("complete_number_up"), 0);
+    Wait(1.5);
+    EXPECT_NEAR(CenterOf(Find("Complete/NextBtn")).y, 2340 / 2 + 620, 2);
+    TapNext();
+    EXPECT_FALSE(panel->GetNode().ActiveSelf());
 }
 
 TEST_F(LevelCompleteTest, ACoinGiftIsPaidOnceAlsoWhenThePlayerLeavesBeforeItsCoinsArrive) {

@@ -61,13 +61,23 @@ TEST_F(PlayWidgetsTest, FlyingCoinsAreCreditedOnceAndFlownByTheCounterInFront) {
     EXPECT_EQ(TimesPlayed("coin_collect"), 8);
     EXPECT_EQ(Player().Money(), 1500);
 
+    // One coin for coins credited already: the label follows as it lands.
+    Player().UpdateMoney(5, ResourceType::Reward, false, "Test");
+    int landed = 0;
+    shop.StartCoinAnimation({0, -2}, {&shop, [&] { ++landed; }}, 1, 0.6f);
+    Wait(0.95);
+    EXPECT_EQ(Shown(shop), "1500");
+    Wait(0.1);
+    EXPECT_EQ(Shown(shop), "1505");
+    EXPECT_EQ(landed, 1);
+
     // A sender that has paid already.
     Player().UpdateMoney(30, ResourceType::Reward, false, "Test");
     Raise(EventName::UI_EVENT_COIN_ANIMATION, AddCoinInfo{.coin = 30, .place = "Test", .addCoin = false});
     Wait(2);
-    EXPECT_EQ(Player().Money(), 1530);
-    EXPECT_EQ(Shown(scene), "1530");
-    EXPECT_EQ(Shown(shop), "1530");
+    EXPECT_EQ(Player().Money(), 1535);
+    EXPECT_EQ(Shown(scene), "1535");
+    EXPECT_EQ(Shown(shop), "1535");
 }
 
 TEST_F(PlayWidgetsTest, APropButtonPaysWithAPropOrCoinsOrElseOpensTheShop) {

@@ -64,17 +64,31 @@ TEST_F(HomeTest, TheSignInPopsUpOnceADayAndTheSeasonStartAfterIt) {
     EXPECT_THAT(OpenDialogs(), testing::ElementsAre("Prefabs/WordPassStartPanel"));
 }
 
-TEST_F(HomeTest, TheProfileOpensAfterTheLeaveAnimationAndBringsTheScreenBack) {
-    StartHome(5);
-    Tap("UserBtn", 0.3);
-    EXPECT_FALSE(IsOpen("Prefabs/PlayerInfoPanel"));
-    Wait(1);
-    EXPECT_TRUE(IsOpen("Prefabs/PlayerInfoPanel"));
-    Script().Back();
-    Wait(1.5);
-    EXPECT_FALSE(IsOpen("Prefabs/PlayerInfoPanel"));
-    Tap("UserBtn", 1.5);
-    EXPECT_TRUE(IsOpen("Prefabs/PlayerInfoPanel"));
+TEST_F(HomeTest, EveryButtonOpensItsFeatureAndTheScreenComesBackAfterIt) {
+    const std::pair<const char*, const char*> routes[] = {
+        {"SettingBtn", "Prefabs/SettingPanel"},
+        {"ShopBtn/ShoppingButton", "Prefabs/ShopPanel"},
+        {"WeeklySignInBtn", "Prefabs/WeeklySignInPanel"},
+        {"ExploreBtn", "Prefabs/ExplorePanel"},
+        {"TaskBtn", "Prefabs/QuestListPanel"},
+        {"ActivityBtn", "Prefabs/ActivityPanel"},
+        {"WordPassBtn/Btn", "Prefabs/WordPassPanel"},
+        {"UserBtn", "Prefabs/PlayerInfoPanel"},
+        {"RankListBtn", "Prefabs/RankListPanel"},
+    };
+    StartHome(30);
+    for (const auto& [button, dialog] : routes) {
+        SCOPED_TRACE(dialog);
+        Tap(button, 1.5);
+        EXPECT_TRUE(IsOpen(dialog));
+        // The pass offers itself on its first opening, and leaving the shop without buying offers free coins.
+        for (int backs = 0; backs < 3 && !OpenDialogs().empty(); ++backs) {
+            Script().Back();
+            Wait(1.5);
+        }
+        EXPECT_THAT(OpenDialogs(), testing::IsEmpty());
+        EXPECT_TRUE(Shows("LevelBtn"));
+    }
 }
 
 TEST_F(HomeTest, TheLevelButtonLeavesForTheCrossword) {

@@ -132,5 +132,18 @@ TEST_F(PurchaseTest, NoAdsHoldsAcrossStartsAndLeavingTheShopWithoutBuyingOffersF
     EXPECT_FALSE(Shows("NoAdsItem"));
 }
 
+TEST_F(PurchaseTest, ThePassIsBoughtFromItsOfferAndShowsItsOwnThanks) {
+    StartAtLevel(30);
+    Tap("WordPassBtn/Btn", 1.5);
+    ASSERT_TRUE(IsOpen("Prefabs/WordPassSaleDialog"));
+    Tap("BuyBtn", 0.5);
+    Tap("AcceptButton", 1);
+    EXPECT_TRUE(PlayerDataModule::Instance().WordPassIsGetPass());
+    EXPECT_FALSE(IsOpen("Prefabs/WordPassSaleDialog"));
+    EXPECT_TRUE(IsOpen("Prefabs/PurchaseSuccessPanel"));
+    EXPECT_TRUE(Shows("PassText"));
+    EXPECT_FALSE(Shows("CoinRect"));
+}
+
 }  // namespace
 }  // namespace lumi

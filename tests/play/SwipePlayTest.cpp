@@ -72,6 +72,13 @@ TEST_F(SwipePlayTest, ARunIsPlayedWithEveryPropAndEndsInItsReward) {
     EXPECT_NE(Swipe()->History().ToJson(), before);
     EXPECT_EQ(Coins(), coins - 100 - 75 - 50);
     EXPECT_EQ(PlayerPrefsUtil::GetString(GameDefine::SwipeGameHistory), Swipe()->History().ToJson());
+
+    // A found word's slot opens the dictionary at it.
+    SwipeWord(Script(), NextSwipeWord());
+    Tap("FindContent", 1.5);
+    EXPECT_TRUE(IsOpen("Prefabs/DictionaryPanel"));
+    Script().Back();
+    Wait(1);
     FinishSwipeLevel(Script());
     GoOn("CONTINUE");
 

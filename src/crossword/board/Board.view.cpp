@@ -33,9 +33,9 @@ void BuildLetterCell(Node& root) {
     cell.m_Coin = skin::Icon(cell.m_CellContent, "Coin", "coin", 96).Hidden();
     Make<TouchArea>(cell.m_CellContent, "Touch").Stretch();
     cell.m_LastEffectPrefab = BuildLastEffect;
-    // Cream cells with dark letters on the bright theme, frosted glass with white letters on the dark one.
+    // Cream cells with dark letters on most pictures; night glass with white letters on the brightest.
     cell.FirstThemeBgColor = skin::kCream.WithAlpha(0.94f);
-    cell.SecondThemeBgColor = kWhite.WithAlpha(0.3f);
+    cell.SecondThemeBgColor = skin::kNight.WithAlpha(0.72f);
 }
 
 void BuildLineWord(Node& root) {

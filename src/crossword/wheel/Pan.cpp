@@ -23,14 +23,11 @@ namespace {
 
 constexpr int kTapsBeforeTip = 4;
 constexpr float kFlyLetterSize = 120;
+constexpr float kDiscMargin = 115;
 
 bool IsFirstTheme() {
     const auto& region = WordRegionBase::Instance();
     return !region || !region->CurGameScenery() || region->CurGameScenery()->themeId == 0;
-}
-
-Vector2 ToVector2(Vector2 v) {
-    return v;
 }
 
 }  // namespace
@@ -113,12 +110,14 @@ void Pan::Load(const std::string& letterString) {
     }
     GetPanWord();
     m_PanBackground->SetColor(IsFirstTheme() ? FirstThemeBgColor : SecondThemeBgColor);
+    // The disc reaches a little beyond the letters, whatever their circle.
+    m_PanBackground->GetNode().SetSizeDelta(Vector2(2 * (radius + kDiscMargin * scale)));
 }
 
 std::vector<Vector2> Pan::SlotWorldPositions() const {
     std::vector<Vector2> world;
     const Node& parent = *m_LetterParent;
-    for (const Vector2 local : m_letterLocalPositions) world.push_back(ToVector2(parent.TransformPoint(local)));
+    for (const Vector2 local : m_letterLocalPositions) world.push_back(parent.TransformPoint(local));
     return world;
 }
 

@@ -32,8 +32,9 @@ PropLook LookOf(PropType propType) {
         case SwipeHintLetter:
             return {"🔍", {}};
         case SearchRocket:
-        case LineHintWord:
             return {"rocket", {}};
+        case LineHintWord:
+            return {"🔤", {}};
     }
     return {};
 }

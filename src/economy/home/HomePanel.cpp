@@ -42,6 +42,8 @@ constexpr char kPlayerInfoPanel[] = "Prefabs/PlayerInfoPanel";
 constexpr char kWeeklySignInPanel[] = "Prefabs/WeeklySignInPanel";
 constexpr char kQuestListPanel[] = "Prefabs/QuestListPanel";
 constexpr char kRankListPanel[] = "Prefabs/RankListPanel";
+constexpr char kExplorePanel[] = "Prefabs/ExplorePanel";
+constexpr char kWordPassPanel[] = "Prefabs/WordPassPanel";
 
 void Send(AnalyticsEvents event) {
     AnalyticsManager::Instance().SendEvent(event);
@@ -116,6 +118,11 @@ void HomePanel::BindButtons() {
                                   Send(AnalyticsEvents::Click_Home_RankList);
                                   LeaveTo(kRankListPanel);
                               }});
+    m_ExploreBtn->AddListener({this, [this] { LeaveTo(kExplorePanel); }});
+    m_WordPassBtn->AddListener({this, [this] {
+                                    Send(AnalyticsEvents::Click_Home_WordPass);
+                                    LeaveTo(kWordPassPanel);
+                                }});
     UserBtn->AddListener({this, [this] {
                               Send(AnalyticsEvents::Click_Home_User);
                               LeaveTo(kPlayerInfoPanel);

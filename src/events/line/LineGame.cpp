@@ -182,7 +182,8 @@ void LineGame::GameComplete() {
     PlaySound("level_complete_celebrate");
     m_CurState = GameState::GameComplete;
     m_PropAni.Kill();
-    StopGuide();
+    // With every word found, the tutorial's next step is its end.
+    StartGuideNext();
     m_TextPreview->OnGameComplete();
     PlayerPrefsUtil::SetString(GameDefine::LineGameHistory, {});
     player.AdvanceActivityLevel(kEvent);

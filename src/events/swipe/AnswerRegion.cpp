@@ -18,6 +18,7 @@ constexpr float kScreenWidth = 1080;
 /// From the top of the region to the first row, and below the last row to the card's edge.
 constexpr float kRowsTop = 58;
 constexpr float kCardBottom = 26;
+constexpr float kCardAlpha = 0.94f;
 
 }  // namespace
 
@@ -58,6 +59,8 @@ void AnswerRegion::LoadLevel(const PuzzleLevelHistory& history) {
     const float rows = static_cast<float>(layout.rows.size());
     const float rowsHeight = rows * rowHeight + (rows - 1) * kLineSpacing * scale;
     m_Card->GetNode().SetSizeDelta({1000, kRowsTop + rowsHeight + kCardBottom});
+    KillTweens(*m_Card);
+    m_Card->SetAlpha(kCardAlpha);
     m_PressWord->SetAnchoredPosition({0, GetNode().AnchoredPosition().y + layout.pressWordY + 80});
 }
 
@@ -92,6 +95,7 @@ void AnswerRegion::ShowAnswerRepeatAni(const std::string& answer) {
 }
 
 std::vector<Ref<LineSpaceEffect>> AnswerRegion::GameComplete() {
+    FadeTo(m_Card, 0, 0.4f);
     std::vector<Ref<LineSpaceEffect>> lights;
     for (const auto& [word, slot] : m_puzzleLineDic) {
         if (slot) lights.push_back(slot->PlayCompleteAni());

@@ -52,7 +52,7 @@ void BuildAnswers(SwipeGame& game, const NodeRef& content) {
     auto& answers = *region.With<AnswerRegion>();
     game.m_AnswerRegion = answers;
     answers.m_CanvasGroup = region.With<CanvasGroup>();
-    answers.m_Card = skin::Card(region, "Card", skin::kCream.WithAlpha(0.94f), 40).At(kTop, 0, 0).Pivot(kTop);
+    answers.m_Card = skin::Card(region, "Card", skin::kCream, 40).At(kTop, 0, 0).Pivot(kTop);
     answers.m_GridLayout = Group(region, "GridLayout").Stretch();
     answers.m_PuzzleLineWord = BuildPuzzleLineWord;
 
@@ -99,6 +99,12 @@ void BuildSwipeScene(Node& root) {
     BuildAnswers(game, content);
     BuildWall(game, content);
     BuildProps(game, content);
+    // The guide darkens the wall and the props, but not the way out.
+    BuildGuide(game);
+    const auto pressWord = Make<TracedWord>(game, "PressWord").At(kTop, 0, -600);
+    BuildTracedWord(*pressWord);
+    game.m_LetterRegion->m_PressWord = pressWord;
+    game.m_AnswerRegion->m_PressWord = pressWord;
     game.m_CompletePanel = MakeActivityCompletePanel(game);
 
     const EventTopBar bar = MakeEventTopBar(game);
@@ -106,12 +112,6 @@ void BuildSwipeScene(Node& root) {
     game.m_DictionaryBtn = bar.dictionary;
     game.m_LevelText = bar.level;
     game.m_MoneyButton = bar.money;
-
-    BuildGuide(game);
-    const auto pressWord = Make<TracedWord>(game, "PressWord").At(kTop, 0, -600);
-    BuildTracedWord(*pressWord);
-    game.m_LetterRegion->m_PressWord = pressWord;
-    game.m_AnswerRegion->m_PressWord = pressWord;
 
     const auto fly = Make<FlyLetter>(game, "FlyLetter").Stretch();
     fly->m_FlyText = BuildFlyPuzzleLetter;

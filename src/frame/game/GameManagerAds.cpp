@@ -1,3 +1,4 @@
+#include "economy/purchase/PurchaseManager.h"
 #include "frame/game/GameManager.h"
 #include "frame/timer/Timer.h"
 #include "services/ads/AdsWrapper.h"
@@ -12,7 +13,8 @@ constexpr float kRewardDelay = 0.5f;
 }  // namespace
 
 bool GameManager::CheckCanShowAds() const {
-    return static_cast<bool>(AdsWrapper::Instance());
+    // The purchase history decides: buyers and pass owners see fewer ads.
+    return AdsWrapper::Instance() && PurchaseManager::Instance().CheckCanShowAds();
 }
 
 void GameManager::ShowInterstitial(AdPlacement::Interstitital placement, Action closeAction) {
