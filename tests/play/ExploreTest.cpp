@@ -9,12 +9,18 @@ namespace {
 
 class ExploreTest : public SocialTest {
 protected:
+    /// From the home screen's button; a player at level 1 never sees the home screen, so it opens directly then.
     void OpenExplore(const std::string& level) {
-        Store("CurrentLevel", level);
-        Launch();
-        Wait(4);
-        UIManager::Instance().ShowUI(ExplorePanel::kPath);
-        Wait(1);
+        if (level == "1") {
+            Store("CurrentLevel", level);
+            Start();
+            UIManager::Instance().ShowUI(ExplorePanel::kPath);
+            Wait(1);
+        } else {
+            StartAtLevel(std::stoi(level));
+            Tap("ExploreBtn", 1.5);
+        }
+        ASSERT_TRUE(IsOpen(ExplorePanel::kPath));
     }
 
     /// The row of that index, when it is in view.
@@ -87,6 +93,10 @@ TEST_F(ExploreTest, TheLevelGroupOpensClosesSwapsAndMoves) {
     Tap(Scenery(1, 1), 1);
     EXPECT_EQ(Row(1)->m_Rect->Size().y, closed);
     EXPECT_FALSE(Shows("LevelGroup"));
+
+    Tap("ExplorePanel/Content/CloseBtn", 1.5);
+    EXPECT_FALSE(IsOpen(ExplorePanel::kPath));
+    EXPECT_EQ(ActiveSceneName(), "Home");
 }
 
 TEST_F(ExploreTest, PastTheStoredLevelsEverySceneryIsOpenAndNoLevelIsCurrent) {

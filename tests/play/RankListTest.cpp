@@ -11,14 +11,13 @@ class RankListTest : public SocialTest {
 protected:
     void StartWithOthers() {
         Store("IntelligenceNum", 745);
-        Store("CurrentLevel", std::string("30"));
-        Launch();
+        StartAtLevel(30);
         SeedPlayers(40, 1000);
-        Wait(4);
     }
 
+    /// From the home screen's button.
     void OpenRankList() {
-        UIManager::Instance().ShowUI(RankListPanel::kPath);
+        Tap("RankListBtn");
         ASSERT_TRUE(WaitUntil([this] { return Shows("AllRank/SelfRank"); }, 5));
     }
 
@@ -57,7 +56,8 @@ TEST_F(RankListTest, ThePlayerStandsAmongTheOthersAndAChangedNameShows) {
     Tap("PlayerInfoPanel/Content/CloseBtn", 1);
     EXPECT_EQ(TextOf("AllRank/SelfRank/NameText"), "Zoë 星");
     EXPECT_EQ(server::PlayerStore(folder.Path() / "server.db").Find(Player().UID())->name, "Zoë 星");
-    Tap("CloseBtn", 1);
+    Tap("CloseBtn", 1.5);
+    EXPECT_TRUE(OpenDialogs().empty());
     OpenRankList();
     EXPECT_EQ(TextOf("AllRank/SelfRank/NameText"), "Zoë 星");
 }
