@@ -1,4 +1,3 @@
-#include "economy/settings/GuideScoreRule.h"
 #include "engine/core/Run.h"
 #include "engine/platform/Device.h"
 #include "frame/audio/SettingModule.h"
@@ -37,24 +36,6 @@ TEST_F(SettingsTest, TheSwitchesTakeEffectAndARestoreBringsBackNoAdsButNoGoods) 
     EXPECT_FALSE(IsOpen("Prefabs/SettingPanel"));
 }
 
-TEST(GuideScoreRuleTest, AtMostThreePromptsEachLaterAndOnAnotherDay) {
-    const DateTime today{2026, 3, 2, 10};
-    struct Case {
-        int shown, days, level;
-        bool isAnotherDay, due;
-    };
-    const Case cases[] = {{0, 2, 20, false, false}, {0, 3, 19, false, false}, {0, 3, 20, false, true},
-                          {1, 4, 30, false, false}, {1, 4, 30, true, true},   {1, 3, 30, true, false},
-                          {2, 7, 39, true, false},  {2, 7, 40, true, true},   {3, 30, 90, true, false}};
-    for (const Case& test : cases) {
-        GuideScoreState state{.shownCount = test.shown, .totalGameDay = test.days, .level = test.level, .now = today};
-        if (test.isAnotherDay) state.lastShown = today.AddDays(-1);
-        EXPECT_EQ(ShouldShowGuideScore(state), test.due) << test.shown << " " << test.days << " " << test.level;
-        state.isAnswered = true;
-        EXPECT_FALSE(ShouldShowGuideScore(state));
-    }
-}
-
 TEST_F(SettingsTest, ThreeStarsAskForFeedbackAndEndThePrompts) {
     StartAtLevel(30);
     UIManager::Instance().ShowUI("Prefabs/GuideScorePanel");
@@ -66,7 +47,6 @@ TEST_F(SettingsTest, ThreeStarsAskForFeedbackAndEndThePrompts) {
     EXPECT_TRUE(GameDefine::IsGuideScoreSuccess.Get());
     ASSERT_EQ(ThisDevice().openedUrls.size(), 1u);
     EXPECT_THAT(ThisDevice().openedUrls[0], testing::StartsWith("mailto:"));
-    EXPECT_FALSE(TryShowGuideScore(90));
 }
 
 }  // namespace

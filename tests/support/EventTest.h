@@ -28,6 +28,8 @@ public:
     void LeaveCompletePanel(std::string_view caption) {
         ASSERT_TRUE(WaitUntil([this] { return Shows("CompletePanel/NextBtn"); }));
         EXPECT_EQ(TextOf("CompletePanel/NextBtn/Text"), caption);
+        // A reward with a sale offers it first.
+        if (IsOpen("Prefabs/SaleDialog")) Tap("Content/CloseButton", 1);
         Tap("CompletePanel/NextBtn", 3);
     }
 };

@@ -1,5 +1,6 @@
 #include "data/player/PlayerDataModule.h"
 #include "data/player/Counters.h"
+#include "economy/purchase/PurchaseManager.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "frame/define/GameDefine.h"
@@ -114,6 +115,8 @@ void PlayerDataModule::ResetActivity(ActivityType activityType) {
                            GetActivityPassLevel(activityType) != 0;
     PlayerPrefsUtil::SetInt(Key(activityType, GameDefine::ActivityAttemptCount), 0);
     EndRun(activityType);
+    // The day's event sales end with the swipe event's day.
+    if (activityType == ActivityType::WordSwipe) PurchaseManager::Instance().ClearActivityEventSale();
     if (!wasPlayed) return;
 
     const Event& event = *FindEvent(activityType);

@@ -5,6 +5,7 @@
 #include "crossword/widgets/Iridel.h"
 #include "data/net/NetModule.h"
 #include "data/player/PlayerDataModule.h"
+#include "economy/purchase/PurchaseManager.h"
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleSystem.h"
@@ -128,7 +129,10 @@ void ActivityCompletePanel::ShowReward() {
         .Join(FadeTo(m_RewardNumText, 1, 0.4f))
         .Join(FadeTo(m_SliderParentCG, 0, 0.4f))
         .AppendInterval(0.2f)
-        .OnComplete({this, [this] { ShowNextBtn(); }});
+        .OnComplete({this, [this] {
+                         if (m_HasSale) PurchaseManager::Instance().ShowEventSaleDialog();
+                         ShowNextBtn();
+                     }});
 }
 
 void ActivityCompletePanel::OnClickNextBtn() {
