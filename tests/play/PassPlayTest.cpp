@@ -71,6 +71,15 @@ TEST_F(PassPlay, ALockedCellPreviewsItsRewardAndOffersThePassOnThePaidTrack) {
     EXPECT_TRUE(Shows("PassShowGetReward/Rect"));
     EXPECT_TRUE(Shows("PassShowGetReward/Rect/RewardContent/Coin"));
     EXPECT_TRUE(Shows("PassShowGetReward/Rect/RewardContent/Hint"));
+    int shown = 0;
+    for (const char* group : {"Coin", "Hint", "Bullseye", "Rocket"}) {
+        shown += Shows(std::string("RewardContent/") + group) ? 1 : 0;
+    }
+    EXPECT_EQ(Find("PassShowGetReward/Rect/RewardContent").LocalScale().x, shown == 3 ? 0.9f : 1) << shown;
+    // The first row makes room once its paid reward is claimed.
+    Tap("PassShowGetReward/Rect/CollectBtn");
+    EXPECT_EQ(Find("Row1").Size().y, 394);
+    EXPECT_EQ(Find("Row2").Size().y, 364);
 }
 
 TEST_F(PassPlay, TheLastRowPaysAgainForEveryLevelPastIt) {
