@@ -101,8 +101,9 @@ void BuildCustomSelection(WordRegionBase& region, const NodeRef& parent) {
     const auto mask = skin::Dimmer(parent, "MaskBtn", kBlack.WithAlpha(0)).Hidden();
     region.m_MaskBtn = mask;
     region.m_Wall2 = Group(parent, "Wall2").Stretch().Hidden();
-    region.m_CancelCustomHintBtn =
-        skin::Button(parent, "CancelCustomHintBtn", "CANCEL", skin::kCoral, {360, 120}).At(kBottom, 0, 300).Hidden();
+    region.m_CancelCustomHintBtn = skin::Button(parent, "CancelCustomHintBtn", "CANCEL", skin::kCoral, {360, 120})
+                                       .At(kBottom, 0, kWheelAreaY + kWheelAreaHeight - 40)
+                                       .Hidden();
 }
 
 void BuildTopBar(WordRegion& region) {

@@ -72,6 +72,8 @@ void WordRegionBase::RefreshEncourageWord(bool isLength) {
 }
 
 void WordRegionBase::ShowGameComplete(float delayTime) {
+    // Two words that finish in one frame both report the end; the bonus coins are paid once.
+    if (std::exchange(m_IsShowingComplete, true)) return;
     const Action schedule{
         this, [this, delayTime] {
             PlaySound("level_complete_celebrate");

@@ -119,6 +119,7 @@ void WordRegionBase::ClearData() {
 void WordRegionBase::Load(bool isFirst) {
     PlayRestUI();
     m_DelayShowGameComplete.Kill();
+    m_IsShowingComplete = false;
     m_CloseRoutine.Stop();
     m_allFindWords.clear();
     m_letterCellList.clear();

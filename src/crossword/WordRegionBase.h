@@ -262,6 +262,7 @@ private:
     void SendActivityReports();
 
     Tween m_DelayShowGameComplete;
+    bool m_IsShowingComplete = false;
     RoutineHandle m_CloseRoutine;
     RoutineHandle m_TipRoutine;
     Ref<Timer> m_Timer;

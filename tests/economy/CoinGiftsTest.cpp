@@ -88,6 +88,22 @@ TEST_F(CoinGiftsTest, FreeCoinsPayForEveryVideoWatchedToItsEndWhileTheDialogIsOp
     EXPECT_FALSE(IsOpen(kFreeCoins));
 }
 
+TEST_F(CoinGiftsTest, WithTheOldEconomyTheGiftsAreLarger) {
+    options.settings.remoteConfig["lmv_config_revamp_the_economy"] = "false";
+    LaunchHome();
+    Open(kFreeCoins);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("CoinText"), "+30");
+    Tap("CloseButton");
+
+    const int start = Player().Money();
+    Open(kWelcome);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("num"), "+800");
+    Tap("CollectButton", 1);
+    EXPECT_EQ(Player().Money(), start + 800);
+}
+
 TEST_F(CoinGiftsTest, FlyingCoinsAreCreditedOnceWithNoCounterOnTheScreen) {
     const int start = Player().Money();
     Raise(EventName::UI_EVENT_COIN_ANIMATION, AddCoinInfo{.coin = 30, .place = "Test"});

@@ -21,7 +21,7 @@ public:
 
 TEST_F(PassPlay, AFreeRewardPaysOnceHoweverFastItIsTapped) {
     StartSeason(1);
-    Open(WordPassPanel::kPath);
+    OpenFromHome("WordPassBtn/Btn", WordPassPanel::kPath);
     EXPECT_EQ(TextOf("SeasonText"), "Season 1");
     EXPECT_EQ(TextOf("NextLevel"), "2");
     EXPECT_EQ(TextOf("ExpProgress"), "0/50");
@@ -45,7 +45,7 @@ TEST_F(PassPlay, AFreeRewardPaysOnceHoweverFastItIsTapped) {
 
 TEST_F(PassPlay, ALockedCellPreviewsItsRewardAndOffersThePassOnThePaidTrack) {
     StartSeason(1);
-    Open(WordPassPanel::kPath);
+    OpenFromHome("WordPassBtn/Btn", WordPassPanel::kPath);
     Tap("Row1/CommonObj/PurchaseItem/Btn");
     ASSERT_TRUE(Shows("PreviewReward"));
     EXPECT_EQ(TextOf("PreviewReward/Card/TitleText"), "Chance to get:");
@@ -71,11 +71,20 @@ TEST_F(PassPlay, ALockedCellPreviewsItsRewardAndOffersThePassOnThePaidTrack) {
     EXPECT_TRUE(Shows("PassShowGetReward/Rect"));
     EXPECT_TRUE(Shows("PassShowGetReward/Rect/RewardContent/Coin"));
     EXPECT_TRUE(Shows("PassShowGetReward/Rect/RewardContent/Hint"));
+    int shown = 0;
+    for (const char* group : {"Coin", "Hint", "Bullseye", "Rocket"}) {
+        shown += Shows(std::string("RewardContent/") + group) ? 1 : 0;
+    }
+    EXPECT_EQ(Find("PassShowGetReward/Rect/RewardContent").LocalScale().x, shown == 3 ? 0.9f : 1) << shown;
+    // The first row makes room once its paid reward is claimed.
+    Tap("PassShowGetReward/Rect/CollectBtn");
+    EXPECT_EQ(Find("Row1").Size().y, 394);
+    EXPECT_EQ(Find("Row2").Size().y, 364);
 }
 
 TEST_F(PassPlay, TheLastRowPaysAgainForEveryLevelPastIt) {
     StartSeason(33);
-    Open(WordPassPanel::kPath);
+    OpenFromHome("WordPassBtn/Btn", WordPassPanel::kPath);
     for (int row = 1; row <= 30; ++row) {
         ASSERT_TRUE(Player().ClaimWordPassReward(row - 1, false).size() > 0);
     }
@@ -98,21 +107,21 @@ TEST_F(PassPlay, TheLastRowPaysAgainForEveryLevelPastIt) {
 TEST_F(PassPlay, TheSaleOffersItselfOnTheFirstOpeningOfASeason) {
     StartPlayer();
     Player().UpdatePassTime(true);
-    Open(WordPassPanel::kPath, 2);
+    OpenFromHome("WordPassBtn/Btn", WordPassPanel::kPath);
     EXPECT_TRUE(IsOpen(WordPassPanel::kSaleDialogPath));
     Script().Back();
     Wait(1);
     Tap("CloseBtn", 1.5);
     EXPECT_FALSE(IsOpen(WordPassPanel::kPath));
 
-    Open(WordPassPanel::kPath, 2);
+    OpenFromHome("WordPassBtn/Btn", WordPassPanel::kPath);
     EXPECT_FALSE(IsOpen(WordPassPanel::kSaleDialogPath));
 }
 
 TEST_F(PassPlay, ASeasonThatEndsWhileOpenGivesWayToTheNext) {
     StartSeason(3);
     Run::Get<Clock>().SetUtc(Player().WordPassEndTime().AddSeconds(-8));
-    Open(WordPassPanel::kPath);
+    OpenFromHome("WordPassBtn/Btn", WordPassPanel::kPath);
     EXPECT_EQ(TextOf("RemainTime"), "Ends in 0d 0h 0m");
     ASSERT_TRUE(WaitUntil([this] { return TextOf("SeasonText") == "Season 2"; }, 20));
     EXPECT_THAT(TextOf("RemainTime"), testing::StartsWith("Ends in 13d 23h"));

@@ -53,7 +53,9 @@ TEST_F(TasksPlay, CollectedTasksFillTheBarOpenAChestOnceAndRaiseThePass) {
     EXPECT_FALSE(Shows("ShowReward/Icons/Hint"));
 
     EXPECT_EQ(Player().WordPassCurrentLevel(), 0);
-    Claim("m_HintTask");
+    EXPECT_EQ(TextOf("m_HintTask/CompleteButton/Text"), "CLAIM");
+    TapQuickly("m_HintTask/CompleteButton", 3);
+    Wait(0.5);
     EXPECT_EQ(Player().WordPassCurrentLevel(), 1);
     EXPECT_EQ(Player().WordPassCurrentExp(), 5);
 

@@ -4,6 +4,8 @@
 #include "crossword/daily/DailyGamePanel.h"
 #include "crossword/daily/DailyRules.h"
 #include "data/records/Currency.h"
+#include "data/records/Task.h"
+#include "economy/tasks/TaskShowGetReward.h"
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/ParticleSystem.h"
@@ -65,9 +67,16 @@ void DailyGamePanel::OpenGift(int level) {
 }
 
 void DailyGamePanel::GiftOpened(int level) {
-    const int coins = DailyRules::GiftCoins(level);
+    const Vector2 from = GiftButton[level - 1]->GetNode().Position();
     StopGiftBoxOpenAnim(level - 1);
-    // The got-reward pop-up grows over the box here; the coins fly when it has.
+    const TaskRewardInfo reward{TaskRewardType::Coin, DailyRules::GiftCoins(level)};
+    // The coins fly once the pop-up has grown; until then the gift is not yet claimed, and a game closed meanwhile
+    // finds it due again.
+    m_TaskShowGetReward->ShowGetReward(reward, from, {this, [this, level] { PayGift(level); }});
+}
+
+void DailyGamePanel::PayGift(int level) {
+    const int coins = DailyRules::GiftCoins(level);
     Raise(EventName::UI_EVENT_COIN_ANIMATION,
           AddCoinInfo{{0, 0}, coins, NameOf(AnalyticCoinCart::ChallengeReward), ResourceType::Reward});
     DailyDataMoudle::Instance().SetMonthReward(m_CurrentDate, level);

@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "events/common/EventScene.h"
 #include "frame/bus/EventManager.h"
 #include "frame/dialogs/UIManager.h"
 #include "frame/game/GameManager.h"
@@ -33,7 +32,6 @@ void DailyGamePanel::Start() {
         GiftCoinTipObj[i]->SetLocalScale(0);
     }
     EmptyBtn->Get<Button>()->onClick.Add({this, &DailyGamePanel::EmptyBtnClick});
-    LoadEventBackground();
     GetDailyDataDic(false);
     m_Calendar->SetDailyDataDic(m_DailyDataDic);
     m_Calendar->Init();

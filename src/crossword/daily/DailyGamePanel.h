@@ -18,6 +18,7 @@ class DayItem;
 class Image;
 class ParticleSystem;
 class Slider;
+class TaskShowGetReward;
 class Text;
 struct EventInfo;
 
@@ -68,6 +69,7 @@ public:
     std::array<Ref<Node>, 3> GiftCoinTipObj;
     std::array<Ref<Text>, 3> DayRewardText;
     Ref<Text> Gift3Text;
+    Ref<TaskShowGetReward> m_TaskShowGetReward;
 
 protected:
     void Start() override;
@@ -99,6 +101,7 @@ private:
     void EmptyBtnClick();
     void OpenGift(int level);
     void GiftOpened(int level);
+    void PayGift(int level);
     void StopGiftBoxOpenAnim(int index);
 
     std::shared_ptr<DailyRecords> m_DailyDataDic;

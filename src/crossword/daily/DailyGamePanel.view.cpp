@@ -1,6 +1,7 @@
 #include "crossword/daily/DailyGamePanel.h"
 #include "crossword/daily/Calendar.h"
 #include "crossword/daily/DailyViews.h"
+#include "economy/tasks/TaskShowGetReward.h"
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "frame/widgets/ButtonTouchEffect.h"
@@ -119,6 +120,7 @@ Placed<DailyGamePanel> MakeDailyGamePanel(const NodeRef& parent, std::string nam
     panel.VideoImg = skin::Icon(play, "VideoImg", "video", 84).At(kLeft, 70, 4);
 
     panel.m_FlyParent = Group(screen, "FlyParent").Stretch();
+    panel.m_TaskShowGetReward = MakeTaskShowGetReward(screen, "TaskShowGetReward", false);
     const auto blocker = skin::TapArea(screen, "ScreenButton").Stretch().Hidden();
     blocker.With<TouchArea>();
     panel.ScreenButton = blocker;

@@ -50,7 +50,9 @@ void DailyRewardBoxCell::Start() {
     LoadAd->SetActive(false);
     NoLoadAd->SetActive(true);
     WatchAds->SetActive(false);
+    // Neither face shows before the card is filled.
     ZMContent->SetActive(false);
+    ZMSecret->SetActive(false);
     BMBtn->onClick.Add({this, &DailyRewardBoxCell::OnClickCard});
     WatchAdsBtn->onClick.Add({this, &DailyRewardBoxCell::OnClickCard});
     Listen(EventName::ADS_VIDEO_LOAD_READY, this, &DailyRewardBoxCell::AutoPlayAds);

@@ -46,6 +46,11 @@ void DailyWordRegion::OnStart() {
     m_WordOnlineBtn->AddListener({this, &DailyWordRegion::WordDictBtnClick});
     m_MoneyBtn->AddListener({this, &DailyWordRegion::ShoppingCartButtonClick});
     m_CurDateTime = UtcNow();
+    // The calendar stands on the landscape of the player's crossword level, as the board will.
+    if (const GameScenery* scenery = DataModule::Instance().GetScenery(PlayerDataModule::Instance().CurrentLevel());
+        scenery && EffectLayerManager::Instance()) {
+        EffectLayerManager::Instance()->LoadSceneryEffectLayer(scenery->sceneryName);
+    }
     m_BackBtnDefaultLPos = m_BackBtn->GetNode().AnchoredPosition();
     m_WordOnlineBtnDefaultLPos = m_WordOnlineBtn->GetNode().AnchoredPosition();
     m_BackBtn->GetNode().SetAnchoredPosition(m_BackBtnDefaultLPos - animOffset2);

@@ -53,7 +53,7 @@ void BuildSmallRocket(Node& root) {
                                           .endScale = 0.3f,
                                           .worldSpace = true})
         .At(0, -60);
-    skin::Icon(body, "Body", "rocket", 120).Rotated(-45);
+    skin::Icon(body, "Body", "rocket", 120);
     skin::SparkleBurst(root, "Explosion", 180).Hidden();
 }
 

@@ -10,11 +10,12 @@ Placed<MoneyButton> MakeMoneyButton(const NodeRef& parent, std::string name) {
     const auto counter =
         Make<MoneyButton>(parent, std::move(name)).Size(350, 120).Pivot(kRight).At(kTopRight, 0, -skin::kTopBarInset);
 
-    const auto button = skin::Pressable(counter, "ShoppingButton", {290, 86}).At(kRight, -172, 0);
+    const auto button = skin::Pressable(counter, "ShoppingButton", {316, 86}).At(kRight, -185, 0);
     counter->ShoppingButton = button;
     skin::Pill(button, "Face", skin::kGlass).Stretch();
     counter->CoinIconTrf = skin::Icon(button, "CoinIconTrf", "coin", 70).At(kLeft, 43, 0);
-    counter->CoinText = skin::Label(button, "CoinText", skin::kLight).Stretch(84, 8, 80, 8);
+    // Clear of the coin and the plus, even at five digits.
+    counter->CoinText = skin::Label(button, "CoinText", skin::kLight).Stretch(80, 8, 80, 8);
     const auto plus = skin::Pill(button, "Plus", skin::kGreen).Size(66).At(kRight, -43, 0);
     skin::Symbol(plus, "Icon", "add", 46);
 
@@ -24,7 +25,7 @@ Placed<MoneyButton> MakeMoneyButton(const NodeRef& parent, std::string name) {
 
     // Beside the button, so that neither its squeeze nor the icon's bounce moves coins in flight.
     counter->m_CoinCollectParent =
-        Make<Canvas>(counter, "CoinCollectParent", SortLayer::Dailog, kOverDialogs).At(kRight, -274, 0);
+        Make<Canvas>(counter, "CoinCollectParent", SortLayer::Dailog, kOverDialogs).At(kRight, -300, 0);
     counter->m_CoinObj = [](Node& root) { Placed(root).Size(70).With<Image>(skin::IconSprite("coin")); };
     return counter;
 }

@@ -4,6 +4,7 @@
 
 #include "data/player/PlayerDataModule.h"
 #include "economy/purchase/PurchaseManager.h"
+#include "economy/tasks/TaskPanel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -68,6 +69,8 @@ void Task::OnUIRefresh(const EventInfo& info) {
 }
 
 void Task::OnButtonClick() {
+    const TaskPanel* panel = GetNode().GetInParent<TaskPanel>();
+    if (panel && panel->AreRowsSettling()) return;
     Raise(EventName::TASK_HIDE_SHOWREWARD);
     // A new day may have renewed the task since the row was drawn: then the row only shows it anew.
     PlayerDataModule::Instance().UpdateTask();
@@ -81,6 +84,7 @@ void Task::Collect() {
     m_ShowsClaim = false;
     PlayerDataModule::Instance().CollectTask(m_Type);
     GetNode().SetAsLastSibling();
+    if (TaskPanel* panel = GetNode().GetInParent<TaskPanel>()) panel->RowCollected();
 }
 
 void Task::Go() const {

@@ -4,6 +4,7 @@
 #include "economy/purchase/PurchaseManager.h"
 #include "economy/tasks/Task.h"
 #include "economy/tasks/TaskProgress.h"
+#include "engine/core/Time.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,8 @@ namespace lumi {
 namespace {
 
 constexpr int kDaysInWeek = 7;
+/// How long after a collect the rows take no taps, in seconds.
+constexpr double kSettleTime = 0.4;
 constexpr int kAdRewardRow = static_cast<int>(TaskType::DailyTaskAdReward);
 constexpr int kEventRow = static_cast<int>(TaskType::DailyTaskEventLevels);
 
@@ -84,6 +87,14 @@ Routine TaskPanel::CountDown() {
 
 void TaskPanel::UpdateTaskList() {
     MoveYTo(m_ScrollContent, Space::Anchored, 0, 0.1f);
+}
+
+void TaskPanel::RowCollected() {
+    m_LastCollectTime = Time::Elapsed();
+}
+
+bool TaskPanel::AreRowsSettling() const {
+    return m_LastCollectTime >= 0 && Time::Elapsed() - m_LastCollectTime < kSettleTime;
 }
 
 void TaskPanel::HideShowReward() {

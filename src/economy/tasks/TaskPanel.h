@@ -29,6 +29,9 @@ public:
     void OnClickDailyTabBtn();
     void OnClickWeekTabBtn();
     bool IsDailyPanel() const { return m_IsDailyPanel; }
+    /// A collected row moves to the bottom, and the row that takes its place must not take the taps meant for it.
+    void RowCollected();
+    bool AreRowsSettling() const;
 
     Ref<TaskProgress> m_Progress;
     Ref<Text> m_RemainTime;
@@ -56,6 +59,7 @@ private:
     bool m_IsDailyPanel = true;
     DateTime m_EndTime;
     int m_EventUnlockLevel = 0;
+    double m_LastCollectTime = -1;
 };
 
 /// When the tasks of the day or of the week that is on at `now` are over: the next UTC midnight, or the next Sunday.

@@ -58,7 +58,8 @@ void AnswerRegion::LoadLevel(const PuzzleLevelHistory& history) {
     }
     const float rows = static_cast<float>(layout.rows.size());
     const float rowsHeight = rows * rowHeight + (rows - 1) * kLineSpacing * scale;
-    m_Card->GetNode().SetSizeDelta({1000, kRowsTop + rowsHeight + kCardBottom});
+    const float drawn = m_GridLayout->LocalScale().y;
+    m_Card->GetNode().SetSizeDelta({1000, (kRowsTop + rowsHeight) * drawn + kCardBottom});
     KillTweens(*m_Card);
     m_Card->SetAlpha(kCardAlpha);
     m_PressWord->SetAnchoredPosition({0, GetNode().AnchoredPosition().y + layout.pressWordY + 80});

@@ -26,6 +26,7 @@ constexpr Vector2 kWallSize{1080, 1000};
 /// From the top of the screen to the top of the answer slots' card.
 constexpr float kAnswersTop = -200;
 constexpr float kPropRow = 128;
+constexpr float kRowsScale = 0.93f;
 
 /// Places a layer of the wall: the tiles and the guided tiles stand on the same floor.
 Placed<Node> WallLayer(const NodeRef& parent, std::string name) {
@@ -53,7 +54,9 @@ void BuildAnswers(SwipeGame& game, const NodeRef& content) {
     game.m_AnswerRegion = answers;
     answers.m_CanvasGroup = region.With<CanvasGroup>();
     answers.m_Card = skin::Card(region, "Card", skin::kCream, 40).At(kTop, 0, 0).Pivot(kTop);
-    answers.m_GridLayout = Group(region, "GridLayout").Stretch();
+    // The rows are laid out across the whole design width, and drawn a little smaller to stay on the card.
+    answers.m_GridLayout = Group(region, "GridLayout").Stretch().Pivot(kTop);
+    answers.m_GridLayout->SetLocalScale(kRowsScale);
     answers.m_PuzzleLineWord = BuildPuzzleLineWord;
 
     const auto theme = skin::Pill(content, "Theme", skin::kTeal).Size(560, 72).At(kTop, 0, kAnswersTop);

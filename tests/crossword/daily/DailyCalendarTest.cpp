@@ -52,6 +52,17 @@ TEST_F(DailyTest, PastMidnightTheOldTodayNeedsAVideoAndTheNewDayWaits) {
     EXPECT_TRUE(Shows("VideoImg"));
 }
 
+TEST_F(DailyTest, APastDayStaysLockedWhileNoVideoIsReady) {
+    options.settings.adsFill = false;
+    OpenDaily();
+    TapDay({2026, 3, 1});
+    Tap("PlayButton");
+    EXPECT_TRUE(ShowsText("Oops! The short video is not ready!"));
+    EXPECT_FALSE(Board().IsInGame());
+    EXPECT_EQ(Stored("20260301").IsFree, 0);
+    EXPECT_TRUE(Shows("VideoImg"));
+}
+
 TEST_F(DailyTest, ADaysStarsAreStoredBeforeTheyFlyAndTheAwardPaysOnce) {
     OpenDaily();
     const int coins = PlayerDataModule::Instance().Money();
