@@ -147,6 +147,14 @@ TEST_F(CrosswordPlay, APlayerBackAfterDaysIsReportedOncePerMilestone) {
     EXPECT_TRUE(GameDefine::IsFirstActiveSevenDay.Get());
 }
 
+TEST_F(CrosswordPlay, LevelTwelveGreetsWithItsGift) {
+    StartAtLevel(12);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(InPlay());
+    Wait(0.5);
+    EXPECT_TRUE(IsOpen("Prefabs/HandselCoinsPanel"));
+}
+
 TEST_F(CrosswordPlay, TheLevelsPastTheStoredOnesPlay) {
     StartAtLevel(6362);
     GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
