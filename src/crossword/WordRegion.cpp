@@ -168,6 +168,11 @@ bool WordRegion::IsGuideRunning() const {
     return guide && guide->IsRunning();
 }
 
+bool WordRegion::IsTipShowing() const {
+    const auto& guide = GuideCrossModeController::Instance();
+    return guide && guide->IsShowingTip();
+}
+
 void WordRegion::ShowStartAnimationComplete() {
     if (IsPlayOldLevel) return;
     const int level = PlayerDataModule::Instance().CurrentLevelNumber();
@@ -188,7 +193,8 @@ void WordRegion::ShowStartAnimationComplete() {
 }
 
 void WordRegion::FollowUp() {
-    if (IsGuideRunning()) return;
+    // An offer must not cover a tip that waits for its button.
+    if (IsGuideRunning() || IsTipShowing()) return;
     const int level = PlayerDataModule::Instance().CurrentLevelNumber();
     if (level != 12 || PlayerPrefsUtil::GetBool("show_12_level_gift")) {
         // The offers open in the sale dialog, which a build may not carry.

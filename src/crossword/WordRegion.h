@@ -67,6 +67,7 @@ private:
     void ShoppingCartButtonClick();
     void FirstUseProp();
     bool IsGuideRunning() const;
+    bool IsTipShowing() const;
 
     /// Empty until the route names a level; then the current one is played.
     std::string m_LevelID;

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "data/levels/DataModule.h"
 #include "engine/core/Run.h"
 #include "events/search/LevelHistory.h"
 #include "events/search/Selection.h"
@@ -117,6 +118,39 @@ TEST_F(SearchRules, OnlyAFlickMayMissAWordByOneCell) {
     EXPECT_EQ(release(300, 0.5f), "CATS");
     EXPECT_EQ(release(100, 0), "CAT");
     EXPECT_EQ(release(0, 0), "C");
+}
+
+/// Where the grid spells the word, reading from a cell in one of the eight directions.
+std::vector<std::pair<IntVector2, Direction>> PlacesOf(const PuzzleLevel& level, const std::string& word) {
+    std::vector<std::pair<IntVector2, Direction>> places;
+    for (const auto& [start, letter] : level.AllLetterDataDic) {
+        for (int value = 0; value < 8 && letter.Letter == word.front(); ++value) {
+            const auto direction = static_cast<Direction>(value);
+            IntVector2 cell = start;
+            std::size_t spelt = 0;
+            for (; spelt < word.size(); ++spelt, cell += PuzzleLevel::GetDirectionAddVector(direction)) {
+                const LetterData* there = level.AllLetterDataDic.Find(cell);
+                if (!there || there->Letter != word[spelt]) break;
+            }
+            if (spelt == word.size()) places.emplace_back(start, direction);
+        }
+    }
+    return places;
+}
+
+TEST_F(SearchRules, EveryLevelSpellsEachOfItsAnswersOnceWhereItSays) {
+    DataModule& data = DataModule::Instance();
+    data.InitSearchGameData();
+    int levels = 0;
+    for (; const auto level = data.GetSearchLevel(levels); ++levels) {
+        ASSERT_GE(level->AllAnswerDataDic.size(), 4u) << "level " << levels;
+        for (const auto& [word, answer] : level->AllAnswerDataDic) {
+            const auto places = PlacesOf(*level, word);
+            ASSERT_EQ(places.size(), 1u) << word << " in level " << levels;
+            EXPECT_EQ(places.front(), std::pair(answer.LetterDatas.front(), answer.m_Direction)) << word;
+        }
+    }
+    EXPECT_EQ(levels, 3000);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "crossword/guide/GuideCrossModeController.h"
 #include "data/player/PlayerDataModule.h"
 #include "engine/scene/Scene.h"
+#include "frame/define/GameDefine.h"
 #include "frame/game/GameManager.h"
 #include "support/CrossPlayer.h"
 #include "support/GameTest.h"
@@ -133,6 +134,25 @@ TEST_F(CrosswordPlay, PropsRevealLettersForTheirPriceAndALevelComesBackAsItWas) 
     EXPECT_EQ(Board().GetGameLevel(), "40");
     EXPECT_EQ(Revealed(), revealed);
     EXPECT_EQ(Coins(), afterBullseye - PlayerDataModule::GetPropPrice(PropType::RocketHint));
+}
+
+TEST_F(CrosswordPlay, APlayerBackAfterDaysIsReportedOncePerMilestone) {
+    const DateTime firstOpen = options.now - TimeSpan::FromDays(5);
+    Store("AppFirstOpen", std::to_string(firstOpen.Ticks() | (std::int64_t{1} << 62)));
+    StartAtLevel(3);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(InPlay());
+    EXPECT_FALSE(GameDefine::IsFristActiveOneDay.Get());
+    EXPECT_FALSE(GameDefine::IsFirstActiveThreeDay.Get());
+    EXPECT_TRUE(GameDefine::IsFirstActiveSevenDay.Get());
+}
+
+TEST_F(CrosswordPlay, LevelTwelveGreetsWithItsGift) {
+    StartAtLevel(12);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(InPlay());
+    Wait(0.5);
+    EXPECT_TRUE(IsOpen("Prefabs/HandselCoinsPanel"));
 }
 
 TEST_F(CrosswordPlay, TheLevelsPastTheStoredOnesPlay) {

@@ -66,6 +66,7 @@ bool GuideCrossModeController::ShowBonusLimitGuide() {
     tip.GetNode().SetLocalScale(1);
     tip.GetNode().SetAnchoredPosition({0, 0});
     tip.Begin({ExtralWordBtn}, {});
+    m_Tip = tip;
     PlayerPrefsUtil::SetBool(BonusWordLimitGuide, false);
     return true;
 }

@@ -93,6 +93,8 @@ public:
     bool ShowBonusLimitGuide();
     void EndGuide();
     bool IsRunning() const { return m_IsRuning; }
+    /// A tip is waiting for its button.
+    bool IsShowingTip() const { return static_cast<bool>(m_Tip); }
     const std::string& GuidedAnswer() const { return m_CurGuideAnswer; }
 
     Template SlidePanLetterGuidePrefab;
@@ -111,6 +113,7 @@ private:
     bool m_IsRuning = false;
     std::string m_CurGuideAnswer;
     Ref<GuideSlidePanLetter> m_SlidePanletter;
+    Ref<ShowTipGuide> m_Tip;
 };
 
 void BuildGuideSlidePanLetter(Node& root);
