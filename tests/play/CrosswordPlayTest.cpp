@@ -155,6 +155,23 @@ TEST_F(CrosswordPlay, LevelTwelveGreetsWithItsGift) {
     EXPECT_TRUE(IsOpen("Prefabs/HandselCoinsPanel"));
 }
 
+TEST_F(CrosswordPlay, TheBackButtonOfTheLevelCompletePanelGoesHomeWithTheLevelPassed) {
+    StartAtLevel(30);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(InPlay());
+    CloseDialogs();
+    for (const std::string& answer : OpenAnswers()) {
+        SwipeOnWheel(Script(), answer);
+        Wait(0.6);
+    }
+    ASSERT_TRUE(WaitUntil([this] { return Shows("CompletePanel/NextBtn"); }, 20));
+    Wait(4);
+    Tap("BackBtn", 1);
+    ASSERT_TRUE(WaitUntil([] { return ActiveSceneName() == "Home"; }));
+    EXPECT_EQ(PlayerDataModule::Instance().CurrentLevel(), "31");
+    EXPECT_TRUE(GameManager::Instance()->IsEffectBtnCanTouch);
+}
+
 TEST_F(CrosswordPlay, TheLevelsPastTheStoredOnesPlay) {
     StartAtLevel(6362);
     GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
