@@ -81,6 +81,7 @@ void WordRegion::OnStart() {
 
 void WordRegion::LoadLevel(bool isFirst) {
     m_IsFirstLoadLevel = isFirst;
+    m_IsLeaving = false;
     UpdateVideoBtnState();
     IsPlayOldLevel = LevelNumber(m_LevelID) < PlayerDataModule::Instance().CurrentLevelNumber();
     m_gameScenery = DataModule::Instance().GetScenery(m_LevelID);
@@ -278,6 +279,9 @@ void WordRegion::CloseEvent() {
 }
 
 void WordRegion::BackBtnClick() {
+    // The way home starts from play or from the level-complete panel, and only once; the opening animation runs on.
+    const bool panelShows = m_CompletePanel && m_CompletePanel->GetNode().ActiveSelf();
+    if (CurGameState != GameState::Start && !panelShows) return;
     if (std::exchange(m_IsLeaving, true)) return;
     GameManager::Instance()->ShowBanner(false);
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Click_CrossGame_Close);
