@@ -50,7 +50,8 @@ public:
     /// Reads what `ToShortString` wrote; nothing when any part of it is malformed.
     static std::optional<LevelHistory> Parse(std::string_view text);
     std::string ToShortString() const;
-    /// Whether this is unfinished progress on exactly that level.
+    /// Whether this is unfinished progress on exactly that level: its answers and fillers, no letter hidden that the
+    /// level shows, and each listed find once and marked found.
     bool CheckLevelHistory(const PuzzleLevel& gameLevel) const;
 
     int GetFindAnswerCount() const;

@@ -58,6 +58,7 @@ void SearchGame::Load() {
     m_GameState = GameState::Ready;
     m_ErrorNum = 0;
     m_IsShowMaxLenEncourage = false;
+    m_CheckedList.clear();
 
     auto& player = PlayerDataModule::Instance();
     auto level = DataModule::Instance().GetSearchLevel(player.CurrentSearchLevel());
@@ -95,6 +96,8 @@ bool SearchGame::GetLevelHistory() {
 }
 
 void SearchGame::SaveLevelHistory() {
+    // A solved level has been cleared for the next one.
+    if (m_GameState == GameState::Complete) return;
     PlayerPrefsUtil::SetString(GameDefine::SearchGameHistory, m_LevelHistory.ToShortString());
 }
 
