@@ -11,6 +11,7 @@
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "frame/timer/Timer.h"
 #include "frame/widgets/ButtonTouchEffect.h"
+#include "sdk/AttributionSdk.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace lumi {
@@ -63,15 +64,18 @@ void WordRegionBase::SendActivityReports() {
     if (days >= 7 && GameDefine::IsFirstActiveSevenDay.Get()) {
         GameDefine::IsFirstActiveSevenDay.Set(false);
         analytics.SendEvent(AnalyticsEvents::ActiveSevenDay);
+        Run::Get<AttributionSdk>().SendEvent("Search", 0);
     }
     if (days >= 3 && GameDefine::IsFirstActiveThreeDay.Get()) {
         GameDefine::IsFirstActiveThreeDay.Set(false);
         analytics.SendEvent(AnalyticsEvents::ActiveThreeDay);
+        Run::Get<AttributionSdk>().SendEvent("TutorialComplete", 0);
     }
     if (days >= 1 && GameDefine::IsFristActiveOneDay.Get()) {
         GameDefine::IsFristActiveOneDay.Set(false);
         analytics.SendEvent(AnalyticsEvents::ActiveOneDay);
         analytics.SendOneDayRetain();
+        Run::Get<AttributionSdk>().SendEvent("Rating", 0);
     }
 }
 

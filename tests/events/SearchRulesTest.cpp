@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "data/levels/DataModule.h"
 #include "engine/core/Run.h"
 #include "events/search/LevelHistory.h"
 #include "events/search/Selection.h"
@@ -37,22 +38,33 @@ TEST_F(SearchRules, AFindTakesAColourRevealsItsLettersAndIsSaved) {
 }
 
 TEST_F(SearchRules, AShortRecordAndAMissingFoundWordAreMadeUpFor) {
-    const auto history = LevelHistory::Parse(Saved("CAT,#EF2E69,1,0-COW,,0,0-SUN,,0,0", "||"));
+    const auto history = LevelHistory::Parse(Saved("CAT,#EF2E69,1,0-COW,,0,0-SUN,,0,0", "||OX"));
     ASSERT_TRUE(history && history->CheckLevelHistory(farm));
     EXPECT_EQ(history->m_AllAnswerDic.At("COW").m_ShowAnswer, "COW");
-    EXPECT_THAT(history->m_FindWordList, ElementsAre("CAT"));
+    EXPECT_THAT(history->m_FindWordList, ElementsAre("OX", "CAT"));
+    EXPECT_THAT(history->m_ExtraList, ElementsAre("OX"));
 }
 
 TEST_F(SearchRules, ADamagedOrForeignSaveIsNotResumed) {
     const std::pair<std::string, std::string> kDamage[] = {
-        {"7|0|", "8|0|"},        {"7|0|", "x|0|"},
-        {"7|0|", "7|2|"},        {"||", "|"},
-        {"___", "____"},         {"___", "_X_"},
-        {"COW,,0,0,___", "COW"}, {"COW,,0,0,___", "CAT,,0,0,CAT"},
-        {"COW,,", "DOG,,"},      {"COW,,", "COW,red,"},
-        {"#19ABE8", "blue"},     {"3,3,0", "9,9,0"},
-        {"3,3,0", "3,2,0"},      {"3,3,0", "3,x,0"},
-        {"-3,3,0", ""},          {"CAT,,0,0,CAT-COW,,0,0,___-SUN,,0,0,SUN", "CAT,,1,0-COW,,1,0-SUN,,1,0"},
+        {"7|0|", "8|0|"},
+        {"7|0|", "x|0|"},
+        {"7|0|", "7|2|"},
+        {"||", "|"},
+        {"___", "____"},
+        {"___", "_X_"},
+        {"COW,,0,0,___", "COW"},
+        {"COW,,0,0,___", "CAT,,0,0,CAT"},
+        {"COW,,", "DOG,,"},
+        {"COW,,", "COW,red,"},
+        {"#19ABE8", "blue"},
+        {"3,3,0", "9,9,0"},
+        {"3,3,0", "3,2,0"},
+        {"3,3,0", "3,x,0"},
+        {"-3,3,0", ""},
+        {"CAT,,0,0,CAT-COW,,0,0,___-SUN,,0,0,SUN", "CAT,,1,0-COW,,1,0-SUN,,1,0"},
+        {"SUN,,0,0,SUN", "SUN,,0,0,S_N"},
+        {"||", "||SUN"},
     };
     ASSERT_TRUE(LevelHistory::Parse(fresh)->CheckLevelHistory(farm));
     for (const auto& [from, to] : kDamage) {
@@ -117,6 +129,39 @@ TEST_F(SearchRules, OnlyAFlickMayMissAWordByOneCell) {
     EXPECT_EQ(release(300, 0.5f), "CATS");
     EXPECT_EQ(release(100, 0), "CAT");
     EXPECT_EQ(release(0, 0), "C");
+}
+
+/// Where the grid spells the word, reading from a cell in one of the eight directions.
+std::vector<std::pair<IntVector2, Direction>> PlacesOf(const PuzzleLevel& level, const std::string& word) {
+    std::vector<std::pair<IntVector2, Direction>> places;
+    for (const auto& [start, letter] : level.AllLetterDataDic) {
+        for (int value = 0; value < 8 && letter.Letter == word.front(); ++value) {
+            const auto direction = static_cast<Direction>(value);
+            IntVector2 cell = start;
+            std::size_t spelt = 0;
+            for (; spelt < word.size(); ++spelt, cell += PuzzleLevel::GetDirectionAddVector(direction)) {
+                const LetterData* there = level.AllLetterDataDic.Find(cell);
+                if (!there || there->Letter != word[spelt]) break;
+            }
+            if (spelt == word.size()) places.emplace_back(start, direction);
+        }
+    }
+    return places;
+}
+
+TEST_F(SearchRules, EveryLevelSpellsEachOfItsAnswersOnceWhereItSays) {
+    DataModule& data = DataModule::Instance();
+    data.InitSearchGameData();
+    int levels = 0;
+    for (; const auto level = data.GetSearchLevel(levels); ++levels) {
+        ASSERT_GE(level->AllAnswerDataDic.size(), 4u) << "level " << levels;
+        for (const auto& [word, answer] : level->AllAnswerDataDic) {
+            const auto places = PlacesOf(*level, word);
+            ASSERT_EQ(places.size(), 1u) << word << " in level " << levels;
+            EXPECT_EQ(places.front(), std::pair(answer.LetterDatas.front(), answer.m_Direction)) << word;
+        }
+    }
+    EXPECT_EQ(levels, 3000);
 }
 
 }  // namespace

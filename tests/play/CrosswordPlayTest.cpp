@@ -1,7 +1,11 @@
 #include "crossword/WordRegion.h"
 #include "crossword/guide/GuideCrossModeController.h"
+#include "crossword/wheel/WheelRules.h"
 #include "data/player/PlayerDataModule.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
+#include "frame/define/GameDefine.h"
 #include "frame/game/GameManager.h"
 #include "support/CrossPlayer.h"
 #include "support/GameTest.h"
@@ -133,6 +137,69 @@ TEST_F(CrosswordPlay, PropsRevealLettersForTheirPriceAndALevelComesBackAsItWas) 
     EXPECT_EQ(Board().GetGameLevel(), "40");
     EXPECT_EQ(Revealed(), revealed);
     EXPECT_EQ(Coins(), afterBullseye - PlayerDataModule::GetPropPrice(PropType::RocketHint));
+}
+
+TEST_F(CrosswordPlay, APlayerBackAfterDaysIsReportedOncePerMilestone) {
+    const DateTime firstOpen = options.now - TimeSpan::FromDays(5);
+    Store("AppFirstOpen", std::to_string(firstOpen.Ticks() | (std::int64_t{1} << 62)));
+    StartAtLevel(3);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(InPlay());
+    EXPECT_FALSE(GameDefine::IsFristActiveOneDay.Get());
+    EXPECT_FALSE(GameDefine::IsFirstActiveThreeDay.Get());
+    EXPECT_TRUE(GameDefine::IsFirstActiveSevenDay.Get());
+}
+
+TEST_F(CrosswordPlay, LevelTwelveGreetsWithItsGift) {
+    StartAtLevel(12);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(InPlay());
+    Wait(0.5);
+    EXPECT_TRUE(IsOpen("Prefabs/HandselCoinsPanel"));
+}
+
+TEST_F(CrosswordPlay, TheBackButtonOfTheLevelCompletePanelGoesHomeWithTheLevelPassed) {
+    StartAtLevel(30);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(InPlay());
+    CloseDialogs();
+    for (const std::string& answer : OpenAnswers()) {
+        SwipeOnWheel(Script(), answer);
+        Wait(0.6);
+    }
+    ASSERT_TRUE(WaitUntil([this] { return Shows("CompletePanel/NextBtn"); }, 20));
+    Wait(4);
+    Tap("BackBtn", 1);
+    ASSERT_TRUE(WaitUntil([] { return ActiveSceneName() == "Home"; }));
+    EXPECT_EQ(PlayerDataModule::Instance().CurrentLevel(), "31");
+    EXPECT_TRUE(GameManager::Instance()->IsEffectBtnCanTouch);
+}
+
+TEST_F(CrosswordPlay, TheWheelKeepsItsOrderShufflesAndTeachesTheIdle) {
+    StartAtLevel(30);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(InPlay());
+    CloseDialogs();
+    const std::string letters = ToLower(Board().CurGameLevel()->letterString);
+    const std::string order = Prefs().GetString(letters);
+    EXPECT_TRUE(WheelRules::ParseOrder(order, static_cast<int>(letters.size())));
+    Tap("ShuffleBtn", 1);
+    const std::string shuffled = Prefs().GetString(letters);
+    EXPECT_NE(shuffled, order);
+
+    // Taps on the wheel that spell nothing: the fifth shows how to play.
+    const Vector2 middle = CenterOf(Board().GetPan().GetNode());
+    for (int tap = 0; tap < 5; ++tap) {
+        TapAt(middle);
+        Wait(0.2);
+    }
+    EXPECT_TRUE(ShowsText("Swipe the letters"));
+
+    // Forty seconds without progress: the tip sparkles on a prop button.
+    Wait(41);
+    const Node* tip = Find("RandomPropTipEffect").Parent();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_THAT(tip->Name(), testing::EndsWith("Btn"));
 }
 
 TEST_F(CrosswordPlay, TheLevelsPastTheStoredOnesPlay) {

@@ -91,6 +91,18 @@ TEST_F(HomeTest, EveryButtonOpensItsFeatureAndTheScreenComesBackAfterIt) {
     }
 }
 
+TEST_F(HomeTest, ASecondRouteDuringTheLeaveAnimationReplacesTheFirst) {
+    StartHome(30);
+    const Vector2 explore = CenterOf(Find("ExploreBtn"));
+    const Vector2 events = CenterOf(Find("ActivityBtn"));
+    TapAt(explore);
+    // The event button stays pressable while it starts to slide away.
+    Wait(0.05);
+    TapAt(events);
+    Wait(1.5);
+    EXPECT_THAT(OpenDialogs(), testing::ElementsAre("Prefabs/ActivityPanel"));
+}
+
 TEST_F(HomeTest, TheLevelButtonLeavesForTheCrossword) {
     StartHome(5);
     RegisterScene("CrossGame", [](Node&) {});

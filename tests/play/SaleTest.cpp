@@ -65,5 +65,18 @@ TEST_F(SaleTest, BuyingAnOfferRemovesOnlyItAndGrantsItsGoods) {
     EXPECT_EQ(PlayerDataModule::Instance().GetPropNum(PropType::RandomHint), hints + 5);
 }
 
+TEST_F(SaleTest, AShopRowWhoseOfferEndsLeavesAndTheListClosesTheGap) {
+    Store("show_sale_data_list", "limit_offer_3,2026-03-02 11:00:03\nlimit_offer_6,2026-03-03 10:00:00");
+    StartAtLevel(30);
+    Tap("ShopBtn/ShoppingButton", 1.5);
+    ASSERT_EQ(FindAll("SalePanel").size(), 2u);
+    const float firstTop = CenterOf(FindAll("SalePanel").front()).y;
+    Run::Get<Clock>().SetUtc(Run::Get<Clock>().Utc() + TimeSpan::FromHours(1));
+    Wait(1.5);
+    ASSERT_EQ(FindAll("SalePanel").size(), 1u);
+    EXPECT_NEAR(CenterOf(FindAll("SalePanel").front()).y, firstTop, 2);
+    EXPECT_EQ(LiveIds(), std::vector<std::string>{"limit_offer_6"});
+}
+
 }  // namespace
 }  // namespace lumi

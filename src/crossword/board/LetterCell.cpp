@@ -190,6 +190,19 @@ void LetterCell::ShowLastSquare() {
     FadeTo(m_SquareIamge, 1, 0.1f);
 }
 
+void LetterCell::ShowCoverLetter() {
+    if (!m_IsCover) return;
+    m_CellContent->SetActive(true);
+    m_CellContent->SetLocalScale(1);
+    for (const NodeRef& part : {NodeRef(m_BgImage), NodeRef(m_ShowImage), NodeRef(m_SquareIamge), NodeRef(m_Coin)}) {
+        part->SetActive(false);
+    }
+    // Taps go on to the visible cell below.
+    if (Node* touch = m_CellContent->Find("Touch")) touch->SetActive(false);
+    m_Text->SetActive(true);
+    m_Text->SetColor(kWhite);
+}
+
 void LetterCell::SetShowImageColor(Color color) {
     m_ShowImage->SetColor(color.WithAlpha(0.8f));
 }

@@ -42,6 +42,9 @@ public:
     void RefreshCustomHintState(bool state);
     void SetLastOneAnswer(float interval, bool showAni);
     void SetShowImageColor(Color color);
+    /// On a cover cell whose answer is found: its own letter, drawn with its word's strip, which lies over the
+    /// crossing word's cell.
+    void ShowCoverLetter();
     void ClearTween();
 
     LineWord& GetLineWord() const { return *m_lineWord; }

@@ -133,6 +133,7 @@ void LineWord::RefreshWordFindUI() {
     m_BgFade = FadeTo(m_RectBg, 0.8f, 0.2f);
     const Color color = Region().GetCurIridelColor(Answer);
     for (const Ref<LetterCell>& cell : m_allCell) {
+        if (cell->IsCover() && cell->IsShow) cell->ShowCoverLetter();
         if (cell->IsWordFindShow()) continue;
         cell->RefreshWordFindUI(color);
         cell->FadeOutBg();
@@ -167,6 +168,7 @@ void LineWord::RecoverHistoryData(const std::vector<int>& hintList) {
     const Color color = Region().GetCurIridelColor(Answer);
     for (const Ref<LetterCell>& cell : m_allCell) {
         if (!cell->IsWordFindShow()) cell->RefreshWordFindUI(color);
+        cell->ShowCoverLetter();
     }
 }
 

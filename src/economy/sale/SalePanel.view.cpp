@@ -67,14 +67,14 @@ void BuildSaleDialog(Node& root) {
 void BuildShopSaleItem(Node& root) {
     auto& panel = root.Add<SalePanel>();
     panel.m_From = SalePanel::From::ShopItem;
-    Placed(root).Size(960, 560);
+    Placed(root).Size(960, 620);
     const auto card = skin::Panel(root, "Card", skin::kHighlight).Stretch();
     panel.AllButton = skin::TapArea(card, "AllButton").Stretch();
-    const auto title = skin::Ribbon(card, "TitleRibbon", "", skin::kCoral).Size(560, 96).At(kTop, 0, -24);
+    const auto title = skin::Ribbon(card, "TitleRibbon", "", skin::kCoral).Size(560, 96).At(kTop, 0, -56);
     panel.Title = skin::CaptionOf(title);
-    BuildContents(panel, card, {-290, 0}, {150, 0}, 0.85f);
-    BuildCountdown(panel, card, 500).At(kBottom, -200, 80);
-    const auto buy = skin::Button(card, "BuyButton", "", skin::kGreen, {320, 120}).At(kBottom, 280, 80);
+    BuildCountdown(panel, card, 760).At(kTop, 0, -150);
+    BuildContents(panel, card, {-290, -40}, {150, -40}, 0.85f);
+    const auto buy = skin::Button(card, "BuyButton", "", skin::kGreen, {320, 110}).At(kBottomRight, -200, 70);
     panel.BuyButton = buy;
     panel.ButtonText = skin::CaptionOf(buy);
 }

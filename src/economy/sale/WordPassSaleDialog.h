@@ -17,7 +17,7 @@ public:
     Ref<ButtonTouchEffect> m_CloseBtn;
     Ref<ButtonTouchEffect> m_BuyBtn;
     Ref<Text> m_PriceText;
-    std::string m_WordPassID;
+    std::string m_WordPassID = "word_pass";
 
 protected:
     void OnShow(const Params& params) override;

@@ -1,0 +1,209 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/search/LineSpace.h"
+#include "frame/define/GameDefine.h"
+#include "frame/prefs/PlayerPrefsUtil.h"
+#include "services/ads/AdsWrapper.h"
+#include "support/EventTest.h"
+#include "support/SearchPlayer.h"
+
+namespace lumi {
+namespace {
+
+namespace search = lumi::SearchGame;
+using Game = search::SearchGame;
+
+constexpr char kRunsStarted[] = "WordSearch_ActivityAttemptCount";
+
+struct SearchPlayTest : EventTest {
+    SearchPlayTest() { Store(GameDefine::PlayerMoney, 1000); }
+
+    static Ref<Game> Search() { return Game::Instance(); }
+    static const search::LevelHistory& History() { return Search()->History(); }
+    static std::string Saved() { return PlayerPrefsUtil::GetString(GameDefine::SearchGameHistory); }
+    static int RunsStarted() { return PlayerPrefsUtil::GetInt(kRunsStarted); }
+
+    /// Waits for the board, and for it to stand still.
+    void WaitForBoard() {
+        ASSERT_TRUE(WaitUntil([] { return Search() && Search()->State() == Game::GameState::Start; }, 20));
+        Wait(1);
+    }
+
+    void DoubleTap(std::string_view pathEnd) {
+        const Vector2 place = CenterOf(Find(pathEnd));
+        TapAt(place);
+        TapAt(place);
+    }
+
+    /// Goes on from the event-complete panel, past the interstitial that its button may ask for. The button is pressed
+    /// twice in a row, as an impatient player does.
+    void GoOn(std::string_view caption) {
+        ASSERT_TRUE(WaitUntil([this] {
+            return Shows("CompletePanel/NextBtn") && Find("CompletePanel/NextBtn").Get<Button>()->Enabled();
+        }));
+        Wait(2);
+        EXPECT_EQ(TextOf("CompletePanel/NextBtn/Text"), caption);
+        DoubleTap("CompletePanel/NextBtn");
+        Wait(1);
+        if (!FindAll("StandInInterstitial").empty()) TapAt({540, 960});
+        Wait(2);
+    }
+
+    static std::vector<std::string> Hinted() {
+        std::vector<std::string> words;
+        for (const auto& [word, answer] : History().m_AllAnswerDic) {
+            if (answer.m_IsHint && !answer.m_IsShow) words.push_back(word);
+        }
+        return words;
+    }
+
+    static Color LetterColorAt(IntVector2 pos) { return Search()->CellAt(pos).m_LetterText->GetColor(); }
+    static IntVector2 StartOf(const std::string& word) {
+        return Search()->GameLevel().AllAnswerDataDic.At(word).LetterDatas.front();
+    }
+};
+
+TEST_F(SearchPlayTest, ARunWithEveryPropEndsInItsRewardAndASecondRunFollowsAVideo) {
+    StartAtEventList();
+    DoubleTap("WordSearch/PlayBtn");
+    WaitForBoard();
+    EXPECT_EQ(RunsStarted(), 1) << "a second press on the way in starts no second run";
+    EXPECT_EQ(TextOf("LevelText"), "LEVEL 1");
+    EXPECT_EQ(TextOf("ThemeTitle"), "CYCLING");
+    EXPECT_FALSE(Shows("WordOnlineBtn")) << "nothing to look up yet";
+
+    // The hint lights a start letter with a dot, and a drag from there draws the word's line in the dot's colour.
+    Tap("PropHintLetterBtn/UseBtn", 1.5);
+    ASSERT_EQ(Hinted().size(), 1u);
+    const std::string hinted = Hinted().front();
+    EXPECT_EQ(LetterColorAt(StartOf(hinted)), kWhite);
+    ASSERT_EQ(All<search::LineSpace>().size(), 1u);
+    const Color dot = All<search::LineSpace>().front()->GetColor();
+    DragSearchWord(Script(), hinted);
+    EXPECT_TRUE(History().m_AllAnswerDic.At(hinted).m_IsShow);
+    EXPECT_EQ(search::LineColor(History().m_AllAnswerDic.At(hinted).m_Color), dot);
+    EXPECT_EQ(LetterColorAt(StartOf(hinted)), kBlack);
+    Wait(1);
+    EXPECT_TRUE(Shows("WordOnlineBtn"));
+
+    // The winnower dims seven fillers; the rocket hints each open word that is left.
+    Tap("PropWinnowerBtn/UseBtn", 2);
+    int removed = 0;
+    for (const auto& [pos, filler] : History().m_RemainLetterDic) {
+        removed += filler.m_IsRemove;
+        EXPECT_FLOAT_EQ(LetterColorAt(pos).a, filler.m_IsRemove ? 0.1f : 1);
+    }
+    EXPECT_EQ(removed, 7);
+    Tap("PropRocketBtn/UseBtn", 2);
+    EXPECT_EQ(Hinted().size(), 3u);
+    EXPECT_EQ(Player().Money(), 1000 - 100 - 150 - 200);
+    EXPECT_EQ(Saved(), History().ToShortString());
+
+    // The turn stands the board on its head; the words are still found by dragging across them on the screen.
+    Tap("ShuffleBtn", 1);
+    EXPECT_EQ(History().m_Forward, 1);
+    EXPECT_FLOAT_EQ(Search()->m_ShuffleRect->Rotation(), 180);
+    const int points = Player().IntelligenceNum();
+    FinishSearchLevel(Script());
+    EXPECT_EQ(Search()->State(), Game::GameState::Complete);
+    EXPECT_EQ(Saved(), "");
+    GoOn("CONTINUE");
+    EXPECT_EQ(Player().IntelligenceNum(), points + 4);
+
+    // The next level starts with a clean board.
+    WaitForBoard();
+    EXPECT_EQ(TextOf("LevelText"), "LEVEL 2");
+    EXPECT_EQ(TextOf("ThemeTitle"), "PIRATES");
+    EXPECT_TRUE(All<search::LineSpace>().empty());
+    EXPECT_EQ(History().m_Forward, 0);
+    FinishSearchLevel(Script());
+    GoOn("CONTINUE");
+
+    // The third pays the reward once, however often its button is pressed, and the event list opens at home.
+    WaitForBoard();
+    EXPECT_EQ(TextOf("LevelText"), "LEVEL 3");
+    const int coins = Player().Money();
+    FinishSearchLevel(Script());
+    GoOn("COLLECT");
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(ActivityPanel::kPath); }));
+    EXPECT_EQ(ActiveSceneName(), "Home");
+    Wait(3);
+    EXPECT_EQ(Player().Money(), coins + 50);
+    EXPECT_EQ(Player().CurrentSearchLevel(), 3);
+    EXPECT_EQ(Player().GetActivityPassLevel(ActivityType::WordSearch), 0);
+
+    // The second run of the day follows a video.
+    EXPECT_TRUE(Shows("WordSearch/PlayBtn/ADImg"));
+    EXPECT_EQ(TextOf("WordSearch/AttemptCountTxt"), "AD Reward left x1");
+    ASSERT_TRUE(WaitUntil([] { return AdsWrapper::Instance()->IsRewardAdReady(); }));
+    DoubleTap("WordSearch/PlayBtn");
+    Wait(0.5);
+    EXPECT_FALSE(ShowsText("Oops! The short video is not ready!")) << "the video is on its way";
+    WaitForBoard();
+    EXPECT_EQ(RunsStarted(), 2);
+    EXPECT_EQ(TextOf("LevelText"), "LEVEL 1");
+    EXPECT_EQ(Search()->GameLevel().level, 4);
+}
+
+TEST_F(SearchPlayTest, ALevelResumesAfterARestartAsItWasLeft) {
+    // A level of coin letters: a found word pays its coins once.
+    Store(GameDefine::CurrentSearchLevel, 7);
+    StartAtEventList();
+    EnterEvent(ActivityType::WordSearch);
+    WaitForBoard();
+    ASSERT_EQ(Search()->GameLevel().m_ModeState, search::PuzzleLevel::kCoinLetters);
+    DragSearchWord(Script(), "DOZE");
+    Wait(1.5);
+    EXPECT_EQ(Player().Money(), 1000 + 1);
+    Tap("PropHintLetterBtn/UseBtn", 1.5);
+    Tap("PropWinnowerBtn/UseBtn", 2);
+    Tap("ShuffleBtn", 1);
+    DragSearchCells(Script(), {0, 0}, {0, 2});
+    const std::string saved = Saved();
+    ASSERT_EQ(saved, History().ToShortString());
+    const std::string hinted = Hinted().at(0);
+
+    // Leaving by the back key opens the event list, and the card resumes the run that is under way.
+    Script().Back();
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(ActivityPanel::kPath); }));
+    Quit();
+    StartAtEventList();
+    EXPECT_EQ(TextOf("WordSearch/PlayBtn/Text"), "CONTINUE");
+    EXPECT_FALSE(Shows("WordSearch/AttemptCountTxt"));
+    EnterEvent(ActivityType::WordSearch);
+    WaitForBoard();
+    EXPECT_EQ(RunsStarted(), 1);
+    EXPECT_EQ(Saved(), saved);
+    EXPECT_EQ(History().ToShortString(), saved);
+    EXPECT_FLOAT_EQ(Search()->m_ShuffleRect->Rotation(), 180);
+    EXPECT_TRUE(Shows("WordOnlineBtn"));
+    EXPECT_EQ(LetterColorAt(StartOf(hinted)), kWhite);
+    EXPECT_EQ(All<search::LineSpace>().size(), 2u) << "DOZE's line and the hint's dot";
+    for (const auto& [pos, filler] : History().m_RemainLetterDic) {
+        EXPECT_FLOAT_EQ(LetterColorAt(pos).a, filler.m_IsRemove ? 0.1f : 1);
+    }
+    EXPECT_EQ(Player().Money(), 1000 + 1 - 100 - 150);
+
+    FinishSearchLevel(Script());
+    Wait(2);
+    EXPECT_EQ(Player().Money(), 1000 + 1 - 100 - 150 + 2) << "the other two coin words pay theirs";
+    EXPECT_EQ(Search()->State(), Game::GameState::Complete);
+}
+
+TEST_F(SearchPlayTest, WithoutAVideoTheSecondRunWaitsAndNothingIsSpent) {
+    options.settings.adsFill = false;
+    Store(kRunsStarted, 1);
+    Store(GameDefine::LastLoginDate, options.now.DayOfYear());
+    StartAtEventList();
+    EXPECT_EQ(TextOf("WordSearch/AttemptCountTxt"), "AD Reward left x1");
+    Tap("WordSearch/PlayBtn", 1);
+    EXPECT_TRUE(ShowsText("Oops! The short video is not ready!"));
+    Wait(3);
+    EXPECT_EQ(ActiveSceneName(), "Home");
+    EXPECT_EQ(RunsStarted(), 1);
+    EXPECT_FALSE(PlayerPrefsUtil::GetBool("WordSearch_ActivityContinue"));
+    EXPECT_EQ(TextOf("WordSearch/AttemptCountTxt"), "AD Reward left x1");
+}
+
+}  // namespace
+}  // namespace lumi
