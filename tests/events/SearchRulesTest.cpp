@@ -38,10 +38,11 @@ TEST_F(SearchRules, AFindTakesAColourRevealsItsLettersAndIsSaved) {
 }
 
 TEST_F(SearchRules, AShortRecordAndAMissingFoundWordAreMadeUpFor) {
-    const auto history = LevelHistory::Parse(Saved("CAT,#EF2E69,1,0-COW,,0,0-SUN,,0,0", "||"));
+    const auto history = LevelHistory::Parse(Saved("CAT,#EF2E69,1,0-COW,,0,0-SUN,,0,0", "||OX"));
     ASSERT_TRUE(history && history->CheckLevelHistory(farm));
     EXPECT_EQ(history->m_AllAnswerDic.At("COW").m_ShowAnswer, "COW");
-    EXPECT_THAT(history->m_FindWordList, ElementsAre("CAT"));
+    EXPECT_THAT(history->m_FindWordList, ElementsAre("OX", "CAT"));
+    EXPECT_THAT(history->m_ExtraList, ElementsAre("OX"));
 }
 
 TEST_F(SearchRules, ADamagedOrForeignSaveIsNotResumed) {

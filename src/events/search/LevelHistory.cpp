@@ -150,4 +150,10 @@ const AnswerHistory* LevelHistory::FindAnswer(const std::string& answer, int gam
     return found;
 }
 
+void LevelHistory::FindExtraWord(const std::string& word) {
+    if (std::ranges::count(m_ExtraList, word) > 0) return;
+    m_FindWordList.push_back(word);
+    m_ExtraList.push_back(word);
+}
+
 }  // namespace lumi::SearchGame

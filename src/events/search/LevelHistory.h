@@ -82,6 +82,8 @@ public:
     bool CheckAnswerCanShow(const std::string& answer) const;
     /// Marks the answer found. Among hidden words, its letters come to light in all the others.
     const AnswerHistory* FindAnswer(const std::string& answer, int gameState);
+    /// Lists a found word that is no answer, once.
+    void FindExtraWord(const std::string& word);
 
     int m_Level = 0;
     /// 1 while the board stands on its head.
@@ -93,6 +95,8 @@ public:
     std::string m_RewardAnswer;
     /// In the order found.
     std::vector<std::string> m_FindWordList;
+    /// The found words that are no answers.
+    std::vector<std::string> m_ExtraList;
 };
 
 }  // namespace lumi::SearchGame

@@ -180,6 +180,8 @@ void SearchGame::GameComplete() {
 }
 
 void SearchGame::OnClickCloseBtn() {
+    // The back key may come again while the scene is on its way out.
+    if (m_GameState == GameState::Close) return;
     m_GameState = GameState::Close;
     GameCloseAni();
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Click_SearchGame_Close);
