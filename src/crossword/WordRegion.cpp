@@ -81,6 +81,7 @@ void WordRegion::OnStart() {
 
 void WordRegion::LoadLevel(bool isFirst) {
     m_IsFirstLoadLevel = isFirst;
+    m_IsLeaving = false;
     UpdateVideoBtnState();
     IsPlayOldLevel = LevelNumber(m_LevelID) < PlayerDataModule::Instance().CurrentLevelNumber();
     m_gameScenery = DataModule::Instance().GetScenery(m_LevelID);
@@ -278,6 +279,9 @@ void WordRegion::CloseEvent() {
 }
 
 void WordRegion::BackBtnClick() {
+    // The way home starts from play or from the level-complete panel, and only once; the opening animation runs on.
+    const bool panelShows = m_CompletePanel && m_CompletePanel->GetNode().ActiveSelf();
+    if (CurGameState != GameState::Start && !panelShows) return;
     if (std::exchange(m_IsLeaving, true)) return;
     GameManager::Instance()->ShowBanner(false);
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Click_CrossGame_Close);
@@ -306,45 +310,6 @@ void WordRegion::WordDictBtnClick() {
 void WordRegion::ShoppingCartButtonClick() {
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Click_ShopCart_CrossGame);
     OpenIfPresent("Prefabs/ShopPanel");
-}
-
-void WordRegion::FirstUseProp() {
-    if (!GameDefine::IsFirstUseProp.Get()) return;
-    GameDefine::IsFirstUseProp.Set(false);
-    AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Play_CrossGame_FirstUsePropLevel, m_LevelID);
-}
-
-void WordRegion::AnalyticGameScenePlayLevel() {
-    AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Play_CrossGame_Level, m_LevelID);
-}
-
-void WordRegion::AnalyticGameSceneCompleteLevel() {
-    AnalyticsManager& analytics = AnalyticsManager::Instance();
-    analytics.SendEvent(AnalyticsEvents::Play_CrossGame_CompleteLevel, m_LevelID);
-    if (m_LevelID == "80" && GameDefine::IsFirstPass80Level.Get()) {
-        GameDefine::IsFirstPass80Level.Set(false);
-        analytics.SendEvent(AnalyticsEvents::Play_CrossGame_Pass80Level);
-    }
-    if (m_LevelID == "20" && GameDefine::IsFirstPass20Level.Get()) {
-        GameDefine::IsFirstPass20Level.Set(false);
-        analytics.SendEvent(AnalyticsEvents::Play_CrossGame_Pass20Level);
-        analytics.SendUnlockAchievementEvent("Play_CrossGame_Pass20Level");
-    }
-}
-
-void WordRegion::AnalyticGameSceneUseRandomProp() {
-    FirstUseProp();
-    AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Click_CrossGame_RandomProp);
-}
-
-void WordRegion::AnalyticGameSceneUseCustomProp() {
-    FirstUseProp();
-    AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Click_CrossGame_CustomProp);
-}
-
-void WordRegion::AnalyticGameSceneUseRocketProp() {
-    FirstUseProp();
-    AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Click_CrossGame_RocketProp);
 }
 
 }  // namespace lumi

@@ -72,7 +72,7 @@ void BuildSideButtons(WordRegionBase& region, const NodeRef& parent) {
     region.m_WatchAdCoinText =
         skin::Label(reward, "WatchAdCoinText", skin::kLight.Sized(32), "+30").Stretch(8, 0, 8, 0);
 
-    const auto sale = Group(parent, "PurchaseContent").Size(180).At(kTopLeft, kColumnX, -300);
+    const auto sale = Group(parent, "PurchaseContent").Tagged("PurchaseContent").Size(180).At(kTopLeft, kColumnX, -300);
     region.m_PurchaseContent = sale;
     const auto saleButton = skin::RoundButton(sale, "PurchaseBtn", "gift_box_red");
     region.m_PurchaseBtn = saleButton;

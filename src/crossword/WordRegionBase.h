@@ -44,7 +44,7 @@ enum class GameState { Ready = 0, StartAni = 1, Start = 2, End = 3, CloseAni = 4
 /// board's cells and words, the wheel, the swipe input and the guides reach the controller in play through
 /// `Instance()`.
 ///
-/// Each group of members below has a source file of its own: WordRegionBase.cpp (start-up, load and board),
+/// Each group of members below has a source file of its own: WordRegionBase.cpp (start-up and load), .Board.cpp,
 /// .History.cpp (saved progress), .Judge.cpp, .Props.cpp, .Complete.cpp and .Sale.cpp.
 class WordRegionBase : public Component, public Published<WordRegionBase> {
 public:

@@ -38,22 +38,33 @@ TEST_F(SearchRules, AFindTakesAColourRevealsItsLettersAndIsSaved) {
 }
 
 TEST_F(SearchRules, AShortRecordAndAMissingFoundWordAreMadeUpFor) {
-    const auto history = LevelHistory::Parse(Saved("CAT,#EF2E69,1,0-COW,,0,0-SUN,,0,0", "||"));
+    const auto history = LevelHistory::Parse(Saved("CAT,#EF2E69,1,0-COW,,0,0-SUN,,0,0", "||OX"));
     ASSERT_TRUE(history && history->CheckLevelHistory(farm));
     EXPECT_EQ(history->m_AllAnswerDic.At("COW").m_ShowAnswer, "COW");
-    EXPECT_THAT(history->m_FindWordList, ElementsAre("CAT"));
+    EXPECT_THAT(history->m_FindWordList, ElementsAre("OX", "CAT"));
+    EXPECT_THAT(history->m_ExtraList, ElementsAre("OX"));
 }
 
 TEST_F(SearchRules, ADamagedOrForeignSaveIsNotResumed) {
     const std::pair<std::string, std::string> kDamage[] = {
-        {"7|0|", "8|0|"},        {"7|0|", "x|0|"},
-        {"7|0|", "7|2|"},        {"||", "|"},
-        {"___", "____"},         {"___", "_X_"},
-        {"COW,,0,0,___", "COW"}, {"COW,,0,0,___", "CAT,,0,0,CAT"},
-        {"COW,,", "DOG,,"},      {"COW,,", "COW,red,"},
-        {"#19ABE8", "blue"},     {"3,3,0", "9,9,0"},
-        {"3,3,0", "3,2,0"},      {"3,3,0", "3,x,0"},
-        {"-3,3,0", ""},          {"CAT,,0,0,CAT-COW,,0,0,___-SUN,,0,0,SUN", "CAT,,1,0-COW,,1,0-SUN,,1,0"},
+        {"7|0|", "8|0|"},
+        {"7|0|", "x|0|"},
+        {"7|0|", "7|2|"},
+        {"||", "|"},
+        {"___", "____"},
+        {"___", "_X_"},
+        {"COW,,0,0,___", "COW"},
+        {"COW,,0,0,___", "CAT,,0,0,CAT"},
+        {"COW,,", "DOG,,"},
+        {"COW,,", "COW,red,"},
+        {"#19ABE8", "blue"},
+        {"3,3,0", "9,9,0"},
+        {"3,3,0", "3,2,0"},
+        {"3,3,0", "3,x,0"},
+        {"-3,3,0", ""},
+        {"CAT,,0,0,CAT-COW,,0,0,___-SUN,,0,0,SUN", "CAT,,1,0-COW,,1,0-SUN,,1,0"},
+        {"SUN,,0,0,SUN", "SUN,,0,0,S_N"},
+        {"||", "||SUN"},
     };
     ASSERT_TRUE(LevelHistory::Parse(fresh)->CheckLevelHistory(farm));
     for (const auto& [from, to] : kDamage) {

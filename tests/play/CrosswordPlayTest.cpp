@@ -1,6 +1,9 @@
 #include "crossword/WordRegion.h"
 #include "crossword/guide/GuideCrossModeController.h"
+#include "crossword/wheel/WheelRules.h"
 #include "data/player/PlayerDataModule.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "frame/define/GameDefine.h"
 #include "frame/game/GameManager.h"
@@ -153,6 +156,50 @@ TEST_F(CrosswordPlay, LevelTwelveGreetsWithItsGift) {
     ASSERT_TRUE(InPlay());
     Wait(0.5);
     EXPECT_TRUE(IsOpen("Prefabs/HandselCoinsPanel"));
+}
+
+TEST_F(CrosswordPlay, TheBackButtonOfTheLevelCompletePanelGoesHomeWithTheLevelPassed) {
+    StartAtLevel(30);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(InPlay());
+    CloseDialogs();
+    for (const std::string& answer : OpenAnswers()) {
+        SwipeOnWheel(Script(), answer);
+        Wait(0.6);
+    }
+    ASSERT_TRUE(WaitUntil([this] { return Shows("CompletePanel/NextBtn"); }, 20));
+    Wait(4);
+    Tap("BackBtn", 1);
+    ASSERT_TRUE(WaitUntil([] { return ActiveSceneName() == "Home"; }));
+    EXPECT_EQ(PlayerDataModule::Instance().CurrentLevel(), "31");
+    EXPECT_TRUE(GameManager::Instance()->IsEffectBtnCanTouch);
+}
+
+TEST_F(CrosswordPlay, TheWheelKeepsItsOrderShufflesAndTeachesTheIdle) {
+    StartAtLevel(30);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(InPlay());
+    CloseDialogs();
+    const std::string letters = ToLower(Board().CurGameLevel()->letterString);
+    const std::string order = Prefs().GetString(letters);
+    EXPECT_TRUE(WheelRules::ParseOrder(order, static_cast<int>(letters.size())));
+    Tap("ShuffleBtn", 1);
+    const std::string shuffled = Prefs().GetString(letters);
+    EXPECT_NE(shuffled, order);
+
+    // Taps on the wheel that spell nothing: the fifth shows how to play.
+    const Vector2 middle = CenterOf(Board().GetPan().GetNode());
+    for (int tap = 0; tap < 5; ++tap) {
+        TapAt(middle);
+        Wait(0.2);
+    }
+    EXPECT_TRUE(ShowsText("Swipe the letters"));
+
+    // Forty seconds without progress: the tip sparkles on a prop button.
+    Wait(41);
+    const Node* tip = Find("RandomPropTipEffect").Parent();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_THAT(tip->Name(), testing::EndsWith("Btn"));
 }
 
 TEST_F(CrosswordPlay, TheLevelsPastTheStoredOnesPlay) {

@@ -18,16 +18,11 @@ namespace lumi {
 /// The real game, on the daily puzzle's calendar.
 class DailyTest : public GameTest {
 public:
-    /// Starts the game (again) and goes to the daily scene.
+    /// Starts the game (again) and goes from the home screen to the daily puzzle.
     void OpenDaily() {
-        Start();
-        // The first screen may not be in this build; the daily scene is what these tests are about.
-        std::erase_if(m_Errors = TakeLoggedErrors(),
-                      [](const std::string& error) { return error.find("There is no scene") != std::string::npos; });
-        EXPECT_THAT(m_Errors, testing::IsEmpty());
-        Wait(1);
-        GameSceneManager::Instance().LoadScene("DailyGame");
-        Wait(2);
+        StartAtLevel(20);
+        Tap("DailyGameBtn", 3);
+        ASSERT_EQ(ActiveSceneName(), "DailyGame");
     }
 
     DailyGamePanel& Panel() const { return *All<DailyGamePanel>().at(0); }
@@ -101,9 +96,6 @@ public:
         const auto found = DBManager::Instance().QueryDailyData({key});
         return found.contains(key) ? found.at(key) : DailyData{};
     }
-
-private:
-    std::vector<std::string> m_Errors;
 };
 
 }  // namespace lumi

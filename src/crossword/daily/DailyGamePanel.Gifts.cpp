@@ -80,6 +80,7 @@ void DailyGamePanel::PayGift(int level) {
     Raise(EventName::UI_EVENT_COIN_ANIMATION,
           AddCoinInfo{{0, 0}, coins, NameOf(AnalyticCoinCart::ChallengeReward), ResourceType::Reward});
     DailyDataMoudle::Instance().SetMonthReward(m_CurrentDate, level);
+    GiftClaimedMark[level - 1]->SetActive(true);
     m_OpeningGift = 0;
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Daily_Month_Reward,
                                            fmt::format("{}_{}_{}", m_CurrentDate.Year(), m_CurrentDate.Month(), coins));

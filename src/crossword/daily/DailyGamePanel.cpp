@@ -107,8 +107,9 @@ void DailyGamePanel::RefreshProgressInfo() {
     for (int i = 0; i < 3; ++i) {
         // A box that is opening stays until it has paid.
         const bool opening = m_OpeningGift == i + 1;
-        GiftButton[i]->GetNode().SetActive(opening ||
-                                           !DailyDataMoudle::Instance().GetMonthReward(m_CurrentDate, i + 1));
+        const bool shown = opening || !DailyDataMoudle::Instance().GetMonthReward(m_CurrentDate, i + 1);
+        GiftButton[i]->GetNode().SetActive(shown);
+        GiftClaimedMark[i]->SetActive(!shown);
     }
 }
 

@@ -68,6 +68,8 @@ public:
     std::array<Ref<ParticleSystem>, 3> m_OpenParticle;
     std::array<Ref<Node>, 3> GiftCoinTipObj;
     std::array<Ref<Text>, 3> DayRewardText;
+    /// Where a claimed gift stood.
+    std::array<Ref<Node>, 3> GiftClaimedMark;
     Ref<Text> Gift3Text;
     Ref<TaskShowGetReward> m_TaskShowGetReward;
 

@@ -86,6 +86,7 @@ void AddMonthProgress(DailyGamePanel& panel, const NodeRef& card) {
         const auto button = skin::Pressable(slot, "Gift" + std::to_string(i + 1) + "Button", {124, 124});
         panel.GiftButton[i] = button;
         panel.GiftAnimator[i] = MakeGiftBox(button, i);
+        panel.GiftClaimedMark[i] = skin::Tick(slot, "Claimed", 76).Hidden();
         const auto need = skin::Pill(slot, "Need", skin::kTeal).Size(96, 46).At(0, -66);
         const auto needText = skin::Label(need, "NeedText", skin::kLight.Sized(32), i == 0 ? "30" : i == 1 ? "60" : "");
         if (i == 2) panel.Gift3Text = needText;

@@ -85,6 +85,9 @@ std::optional<LevelHistory> LevelHistory::Parse(std::string_view text) {
         const auto filler = ParseFiller(record);
         if (!filler || !history.m_RemainLetterDic.Add(filler->m_Pos, *filler)) return std::nullopt;
     }
+    for (const std::string& word : history.m_FindWordList) {
+        if (!history.m_AllAnswerDic.Contains(word)) history.m_ExtraList.push_back(word);
+    }
     return history;
 }
 

@@ -42,12 +42,22 @@ LevelHistory::LevelHistory(const PuzzleLevel& gameLevel) : m_Level(gameLevel.lev
 }
 
 bool LevelHistory::CheckLevelHistory(const PuzzleLevel& gameLevel) const {
-    const auto hasAnswer = [this](const auto& entry) { return m_AllAnswerDic.Contains(entry.first); };
+    // A letter may be hidden only where the level hides it, or a coin word would pay for more letters than it has.
+    const auto fitsAnswer = [this](const auto& entry) {
+        const AnswerHistory* saved = m_AllAnswerDic.Find(entry.first);
+        const auto mayShow = [](char shown, char level) { return shown != '_' || level == '*'; };
+        return saved && std::ranges::equal(saved->m_ShowAnswer, entry.second.m_ShowAnswer, mayShow);
+    };
     const auto hasFiller = [this](const LetterData& filler) { return m_RemainLetterDic.Contains(filler.Pos); };
+    const auto isListedOnce = [this](const std::string& word) {
+        const AnswerHistory* answer = m_AllAnswerDic.Find(word);
+        return std::ranges::count(m_FindWordList, word) == 1 && (!answer || answer->m_IsShow);
+    };
     return m_Level == gameLevel.level && !IsComplete() && m_AllAnswerDic.size() == gameLevel.AllAnswerDataDic.size() &&
            m_RemainLetterDic.size() == gameLevel.RemainLetterDataList.size() &&
-           std::ranges::all_of(gameLevel.AllAnswerDataDic, hasAnswer) &&
-           std::ranges::all_of(gameLevel.RemainLetterDataList, hasFiller);
+           std::ranges::all_of(gameLevel.AllAnswerDataDic, fitsAnswer) &&
+           std::ranges::all_of(gameLevel.RemainLetterDataList, hasFiller) &&
+           std::ranges::all_of(m_FindWordList, isListedOnce);
 }
 
 int LevelHistory::GetFindAnswerCount() const {
@@ -138,6 +148,12 @@ const AnswerHistory* LevelHistory::FindAnswer(const std::string& answer, int gam
         for (auto& [word, other] : m_AllAnswerDic) RevealLetters(other, answer);
     }
     return found;
+}
+
+void LevelHistory::FindExtraWord(const std::string& word) {
+    if (std::ranges::count(m_ExtraList, word) > 0) return;
+    m_FindWordList.push_back(word);
+    m_ExtraList.push_back(word);
 }
 
 }  // namespace lumi::SearchGame

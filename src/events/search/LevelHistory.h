@@ -50,7 +50,8 @@ public:
     /// Reads what `ToShortString` wrote; nothing when any part of it is malformed.
     static std::optional<LevelHistory> Parse(std::string_view text);
     std::string ToShortString() const;
-    /// Whether this is unfinished progress on exactly that level.
+    /// Whether this is unfinished progress on exactly that level: its answers and fillers, no letter hidden that the
+    /// level shows, and each listed find once and marked found.
     bool CheckLevelHistory(const PuzzleLevel& gameLevel) const;
 
     int GetFindAnswerCount() const;
@@ -81,6 +82,8 @@ public:
     bool CheckAnswerCanShow(const std::string& answer) const;
     /// Marks the answer found. Among hidden words, its letters come to light in all the others.
     const AnswerHistory* FindAnswer(const std::string& answer, int gameState);
+    /// Lists a found word that is no answer, once.
+    void FindExtraWord(const std::string& word);
 
     int m_Level = 0;
     /// 1 while the board stands on its head.
@@ -92,6 +95,8 @@ public:
     std::string m_RewardAnswer;
     /// In the order found.
     std::vector<std::string> m_FindWordList;
+    /// The found words that are no answers.
+    std::vector<std::string> m_ExtraList;
 };
 
 }  // namespace lumi::SearchGame

@@ -58,6 +58,7 @@ void SearchGame::Load() {
     m_GameState = GameState::Ready;
     m_ErrorNum = 0;
     m_IsShowMaxLenEncourage = false;
+    m_CheckedList.clear();
 
     auto& player = PlayerDataModule::Instance();
     auto level = DataModule::Instance().GetSearchLevel(player.CurrentSearchLevel());
@@ -95,6 +96,8 @@ bool SearchGame::GetLevelHistory() {
 }
 
 void SearchGame::SaveLevelHistory() {
+    // A solved level has been cleared for the next one.
+    if (m_GameState == GameState::Complete) return;
     PlayerPrefsUtil::SetString(GameDefine::SearchGameHistory, m_LevelHistory.ToShortString());
 }
 
@@ -177,6 +180,8 @@ void SearchGame::GameComplete() {
 }
 
 void SearchGame::OnClickCloseBtn() {
+    // The back key may come again while the scene is on its way out.
+    if (m_GameState == GameState::Close) return;
     m_GameState = GameState::Close;
     GameCloseAni();
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Click_SearchGame_Close);
