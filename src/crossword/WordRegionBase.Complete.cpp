@@ -81,6 +81,12 @@ void WordRegionBase::ShowGameComplete(float delayTime) {
             m_DelayShowGameComplete = DelayedCall(delayTime, {this, &WordRegionBase::DelayShowGameComplete});
         }};
     if (IsPlayOldLevel) return schedule();
+    if (m_levelHistory && !m_levelHistory->extraList.empty()) {
+        // The bonus coins are stored now; a level that comes back after a kill before its end must not pay them again.
+        LevelHistory paid = *m_levelHistory;
+        paid.extraList.clear();
+        OnSaveLevelHistory(paid.ToJson());
+    }
     m_ExtraWordBtn->CollectExtraCoins(schedule);
 }
 

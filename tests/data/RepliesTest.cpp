@@ -1,4 +1,5 @@
 #include "data/net/Replies.h"
+#include "data/net/ServerAddress.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,29 @@ TEST(Replies, ARankListMayLackItsRowsOrTheOwnRank) {
     EXPECT_EQ(list->self_rank.rank, 0);
     EXPECT_FALSE(RankListData::Parse(R"({"rank_list":[{"uid":1}]})"));
     EXPECT_FALSE(RankListData::Parse(R"({"rank_type":"AllRank","rank_list":[{"uid":"x"}]})"));
+}
+
+}  // namespace
+}  // namespace lumi
+
+namespace lumi {
+namespace {
+
+TEST(ServerAddress, PlainHttpIsForThisMachineOnly) {
+    const std::pair<std::string, bool> cases[] = {
+        {"https://words.example.org/www/lumivane/", true},
+        {"HTTPS://words.example.org/", true},
+        {"http://127.0.0.1:8080/www/lumivane/", true},
+        {"http://localhost:8080/", true},
+        {"http://[::1]:8080/", true},
+        {"http://words.example.org/", false},
+        {"http://127.0.0.1.example.org/", false},
+        {"http://localhost.example.org/", false},
+        {"ftp://127.0.0.1/", false},
+        {"file:///tmp/x", false},
+        {"", false},
+    };
+    for (const auto& [url, safe] : cases) EXPECT_EQ(IsSafeServerUrl(url), safe) << url;
 }
 
 }  // namespace

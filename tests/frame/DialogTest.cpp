@@ -53,6 +53,19 @@ TEST_F(DialogTest, AToastReplacesTheOneBeforeAndGetsItsFullTime) {
     EXPECT_EQ(manager.GetNode().ChildCount(), 0);
 }
 
+TEST_F(DialogTest, AToastShowsANumberAsTextAndOneWithoutWordsStillGoes) {
+    struct Case {
+        Params params;
+        std::string shown;
+    };
+    for (const Case& c : {Case{{42}, "42"}, Case{{}, ""}}) {
+        manager.ShowUI(MessagePanel::kPath, c.params);
+        EXPECT_EQ(static_cast<MessagePanel*>(manager.GetUI(MessagePanel::kPath))->m_ContentText->GetText(), c.shown);
+        Wait(2.6f);
+        EXPECT_EQ(manager.GetNode().ChildCount(), 0);
+    }
+}
+
 TEST_F(DialogTest, AButtonIgnoresDoubleTapsTheLockAndTapsOnADialogAboveIt) {
     int clicks = 0;
     const Ref<ButtonTouchEffect> button = skin::Button(canvas, "Button", "GO");

@@ -1,5 +1,7 @@
 #include "frame/game/GameManager.h"
 
+#include <fstream>
+
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +38,14 @@ struct GameManagerTest : GameTest {
         Listen(event, &Manager(), [this] { ++raised; });
     }
 
+    /// Of the runs that have ended.
+    int Reported(std::string_view event) const {
+        std::ifstream file(folder.Path() / "reports/engine_analytics.jsonl");
+        int count = 0;
+        for (std::string line; std::getline(file, line);) count += line.find(event) != std::string::npos;
+        return count;
+    }
+
     int raised = 0;
 };
 
@@ -45,14 +55,19 @@ TEST_F(GameManagerTest, CountsOneGameDayForEachDayPlayedAndRemembersTheFirstOpen
     LaunchAt({2026, 3, 2, 23});
     EXPECT_EQ(Manager().TotalGameDay, 0);
 
+    Store("PlayerIAP", "1");
     LaunchAt({2026, 3, 3, 9, 59});
     EXPECT_EQ(Manager().TotalGameDay, 1);
     EXPECT_TRUE(Manager().In24Hours());
 
+    LaunchAt({2026, 3, 3, 12});
     LaunchAt({2026, 3, 9});
     EXPECT_EQ(Manager().TotalGameDay, 2);
     EXPECT_FALSE(Manager().In24Hours());
     EXPECT_EQ(Manager().GetFirstOpenTime().ToString(), "2026-03-02 10:00:00");
+    Quit();
+    // A buyer's first start of each day is reported, the others are not.
+    EXPECT_EQ(Reported("aeo_purchase_everyday"), 2);
 }
 
 TEST_F(GameManagerTest, TheLoadingBarTakesAReturningPlayerHome) {

@@ -1,4 +1,6 @@
 #include "data/player/PlayerDataModule.h"
+#include "engine/platform/DateTime.h"
+#include "frame/define/GameDefine.h"
 #include "support/Bot.h"
 #include "support/Soak.h"
 
@@ -22,6 +24,46 @@ TEST_F(BotPlay, PlaysMainLevelsOneAfterAnother) {
         ASSERT_EQ(PlayerDataModule::Instance().CurrentLevelNumber(), level);
         const std::string fault = bot.FinishMainLevel();
         ASSERT_EQ(fault, "");
+    }
+}
+
+// Each day of a leap year has its puzzle: the bot goes from the home screen to the calendar and plays the day's.
+TEST_F(BotPlay, PlaysTheDailyPuzzleOfEachDay) {
+    const int first = SoakSize("FIRST_DAY", 59);
+    const int count = SoakSize("DAYS", 2);
+    Bot bot(*this);
+    for (int day = first; day < first + count; ++day) {
+        Quit();
+        options.now = DateTime(2028, 1, 1, 10).AddDays(day - 1);
+        StartAtLevel(30);
+        const std::string fault = bot.FinishDailyLevel();
+        ASSERT_EQ(fault, "") << "day " << day;
+    }
+}
+
+// The two events open on a Sunday, played level after level from the home screen through the event list, runs,
+// their rewards and the videos that open a second run.
+TEST_F(BotPlay, PlaysEventLevelsOneAfterAnother) {
+    options.now = DateTime(2026, 3, 1, 10);
+    const std::pair<ActivityType, const char*> events[] = {{ActivityType::WordSearch, GameDefine::CurrentSearchLevel},
+                                                           {ActivityType::WordSwipe, GameDefine::CurrentSwipeLevel}};
+    for (const auto& [event, key] : events) {
+        SCOPED_TRACE(NameOf(event));
+        const int first = SoakSize("FIRST_EVENT_LEVEL", 0);
+        Store(key, first);
+        StartAtLevel(30);
+        Bot bot(*this);
+        for (int level = first; level < first + SoakSize("EVENT_LEVELS", 4); ++level) {
+            std::string fault = bot.FinishEventLevel(event);
+            if (!fault.empty() && !bot.CanStartEvent(event)) {
+                // The day's runs are spent; the events open again on the next Sunday.
+                Quit();
+                options.now = options.now.AddDays(7);
+                StartAtLevel(30);
+                fault = bot.FinishEventLevel(event);
+            }
+            ASSERT_EQ(fault, "");
+        }
     }
 }
 

@@ -133,5 +133,24 @@ TEST_F(CrosswordBadInput, TapsOnEverythingAtOnceNeverTakeCoinsWithoutLetters) {
     EXPECT_EQ(Coins(), left);
 }
 
+TEST_F(CrosswordBadInput, AKillAfterTheBonusCoinsArePaidDoesNotPayThemTwice) {
+    Open(13);
+    ASSERT_TRUE(InPlay());
+    CloseDialogs();
+    SwipeOnWheel(Script(), "per");
+    Wait(1.5);
+    for (const std::string& answer : OpenAnswers()) {
+        SwipeOnWheel(Script(), answer);
+        Wait(0.6);
+    }
+    ASSERT_TRUE(WaitUntil([] { return PlayerDataModule::Instance().PiggyBankCoins() == 2; }));
+    Launch();
+    Wait(4);
+    CloseDialogs();
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(WaitUntil([this] { return Shows("CompletePanel/NextBtn"); }, 20));
+    EXPECT_EQ(PlayerDataModule::Instance().PiggyBankCoins(), 2);
+}
+
 }  // namespace
 }  // namespace lumi

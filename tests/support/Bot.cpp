@@ -3,14 +3,21 @@
 #include <fmt/ranges.h>
 
 #include "crossword/WordRegionBase.h"
+#include "crossword/daily/DailyDataMoudle.h"
+#include "crossword/daily/DailyWordRegion.h"
 #include "crossword/guide/GuideCrossModeController.h"
+#include "data/database/DBManager.h"
 #include "data/player/PlayerDataModule.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "events/list/ActivityPanel.h"
 #include "sdk/local/Sheet.h"
 #include "support/CrossPlayer.h"
+#include "support/SearchPlayer.h"
+#include "support/SwipePlayer.h"
 
 namespace lumi {
 namespace {
@@ -54,7 +61,7 @@ bool InPlay() {
 }  // namespace
 
 bool Bot::SwipeCrossword() {
-    if (ActiveSceneName() != "CrossGame" || !InPlay()) return false;
+    if ((ActiveSceneName() != "CrossGame" && ActiveSceneName() != "DailyGame") || !InPlay()) return false;
     std::string word;
     if (const auto& guide = GuideCrossModeController::Instance(); guide && guide->IsRunning()) {
         word = guide->GuidedAnswer();
@@ -69,10 +76,33 @@ bool Bot::SwipeCrossword() {
     return true;
 }
 
+bool Bot::PlayEvent(ScriptedGame& script) {
+    const auto swipe = SwipeGame::SwipeGame::Instance();
+    if (ActiveSceneName() == "SwipeGame" && swipe && swipe->State() == SwipeGame::SwipeGame::GameState::Start) {
+        if (swipe->History().IsComplete()) return false;
+        SwipeWord(script, NextSwipeWord());
+        return true;
+    }
+    const auto search = SearchGame::SearchGame::Instance();
+    if (ActiveSceneName() == "SearchGame" && search && search->State() == SearchGame::SearchGame::GameState::Start) {
+        for (const std::string& word : search->GameLevel().AllAnswerDataDic.Keys()) {
+            if (!search->History().CheckAnswerCanShow(word)) continue;
+            DragSearchWord(script, word);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Bot::Step() {
-    if (!m_Test.All<Sheet>().empty()) {
-        m_Test.Script().Back();
-        m_Test.Wait(0.3);
+    if (const auto sheets = m_Test.All<Sheet>(); !sheets.empty()) {
+        // A video is watched to its end, for what it gives; every other stand-in screen is closed.
+        if (sheets.back()->GetNode().Name() == "StandInVideo") {
+            m_Test.Wait(1);
+        } else {
+            m_Test.Script().Back();
+            m_Test.Wait(0.3);
+        }
         return;
     }
     // The level-complete panel goes on; a tip over the board is taken in.
@@ -84,6 +114,13 @@ void Bot::Step() {
         }
     }
     const auto dialogs = OpenDialogs();
+    if (m_Event != ActivityType::None && !dialogs.empty() && dialogs.front() == ActivityPanel::kPath) {
+        if (const auto play = Tappable(m_Test, NameOf(m_Event) + "/PlayBtn")) {
+            m_Test.TapAt(*play);
+            m_Test.Wait(2);
+            return;
+        }
+    }
     if (!dialogs.empty()) {
         m_BacksOnTop = dialogs.front() == m_LastTop ? m_BacksOnTop + 1 : 0;
         m_LastTop = dialogs.front();
@@ -101,12 +138,20 @@ void Bot::Step() {
         return;
     }
     m_LastTop.clear();
-    if (const auto level = Tappable(m_Test, "LevelBtn"); level && ActiveSceneName() == "Home") {
-        m_Test.TapAt(*level);
+    if (const auto goal = Tappable(m_Test, m_Goal); goal && ActiveSceneName() == "Home") {
+        m_Test.TapAt(*goal);
         m_Test.Wait(1.5);
         return;
     }
-    if (!SwipeCrossword()) m_Test.Wait(0.5);
+    const auto* daily = dynamic_cast<DailyWordRegion*>(WordRegionBase::Instance().Get());
+    if (ActiveSceneName() == "DailyGame" && daily && !daily->IsInGame()) {
+        if (const auto play = Tappable(m_Test, "PlayButton")) {
+            m_Test.TapAt(*play);
+            m_Test.Wait(2);
+            return;
+        }
+    }
+    if (!SwipeCrossword() && !PlayEvent(m_Test.Script())) m_Test.Wait(0.5);
 }
 
 bool Bot::ClearWay() {
@@ -115,6 +160,57 @@ bool Bot::ClearWay() {
         Step();
     }
     return false;
+}
+
+void Bot::AddErrors(std::string& fault, std::string_view where) {
+    for (const std::string& error : TakeLoggedErrors()) fault += fmt::format("\n{}: {}", where, error);
+}
+
+std::string Bot::FinishDailyLevel() {
+    m_Goal = "DailyGameBtn";
+    const std::string key = DailyDataMoudle::GetDateKey(UtcNow());
+    const auto over = [&] {
+        const auto found = DBManager::Instance().QueryDailyData({key});
+        return found.contains(key) && found.at(key).Over == 1;
+    };
+    for (int steps = 0; steps < kStepsForALevel && !over(); ++steps) Step();
+    // What follows the puzzle's end is closed, so that the next start finds a screen that can be left.
+    const bool cleared = ClearWay();
+    std::string fault;
+    if (!over()) {
+        fault = fmt::format("The daily puzzle of {} never ended, on \"{}\" with {}", key, ActiveSceneName(),
+                            fmt::join(OpenDialogs(), ", "));
+    } else if (!cleared) {
+        fault = fmt::format("After the daily puzzle of {}, {} would not close", key, fmt::join(OpenDialogs(), ", "));
+    }
+    AddErrors(fault, key);
+    m_Goal = "LevelBtn";
+    return fault;
+}
+
+bool Bot::CanStartEvent(ActivityType event) {
+    int remaining = 0;
+    bool isContinue = false;
+    return PlayerDataModule::Instance().CheckActivityIsOpening(event, remaining, isContinue) != AttemptType::None;
+}
+
+std::string Bot::FinishEventLevel(ActivityType event) {
+    const bool isSwipe = event == ActivityType::WordSwipe;
+    const PlayerDataModule& player = PlayerDataModule::Instance();
+    const auto level = [&] { return isSwipe ? player.CurrentSwipeLevel() : player.CurrentSearchLevel(); };
+    const int before = level();
+    m_Goal = "ActivityBtn";
+    m_Event = event;
+    for (int steps = 0; steps < kStepsForALevel && level() == before; ++steps) Step();
+    std::string fault;
+    if (level() != before + 1) {
+        fault = fmt::format("{} level {} went to {}, on \"{}\" with {}", NameOf(event), before, level(),
+                            ActiveSceneName(), fmt::join(OpenDialogs(), ", "));
+    }
+    AddErrors(fault, fmt::format("{} level {}", NameOf(event), before));
+    m_Goal = "LevelBtn";
+    m_Event = ActivityType::None;
+    return fault;
 }
 
 std::string Bot::FinishMainLevel() {
@@ -134,7 +230,7 @@ std::string Bot::FinishMainLevel() {
         fault = fmt::format("After level {} no board came, on \"{}\" with {}", level, ActiveSceneName(),
                             fmt::join(OpenDialogs(), ", "));
     }
-    for (const std::string& error : TakeLoggedErrors()) fault += fmt::format("\nLevel {}: {}", level, error);
+    AddErrors(fault, fmt::format("Level {}", level));
     return fault;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/records/Activity.h"
 #include "support/GameTest.h"
 
 namespace lumi {
@@ -15,6 +16,13 @@ public:
 
     /// One move, or a short wait when nothing can be done yet.
     void Step();
+    /// Plays today's daily puzzle to its end, from wherever the game stands. Returns what went wrong, or nothing.
+    std::string FinishDailyLevel();
+    /// Plays the next level of an event (the word search or the swipe mode) to its end, from wherever the game
+    /// stands, by way of the event list. Returns what went wrong, or nothing.
+    std::string FinishEventLevel(ActivityType event);
+    /// Whether the event list would start a run of the event today.
+    static bool CanStartEvent(ActivityType event);
     /// Plays on until the player's main level has passed the one it is at and the next board is in play. Returns
     /// what went wrong, or nothing.
     std::string FinishMainLevel();
@@ -25,6 +33,15 @@ public:
 private:
     /// Swipes an open word of the crossword in play; false when there is none to swipe yet.
     bool SwipeCrossword();
+    /// Finds a word of the event in play; false when there is no board to play.
+    static bool PlayEvent(ScriptedGame& script);
+    /// Takes errors logged since the last check into the fault.
+    static void AddErrors(std::string& fault, std::string_view where);
+
+    /// The home screen's button for what the bot is playing.
+    std::string m_Goal = "LevelBtn";
+    /// The event whose card the event list is to start, if any.
+    ActivityType m_Event = ActivityType::None;
 
     GameTest& m_Test;
     std::string m_LastTop;

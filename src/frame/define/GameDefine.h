@@ -35,6 +35,7 @@ inline constexpr char RocketPropTag[] = "RocketPropBtn";
 inline constexpr int MaxRankListNum = 200;
 inline constexpr int WordPassUnlockedLevel = 26;
 inline constexpr int LuckyPlateCellNum = 8;
+inline constexpr int LuckyPlateFullNum = 3;
 
 // The player.
 inline constexpr char PlayerID[] = "PlayerID";

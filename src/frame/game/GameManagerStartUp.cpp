@@ -1,4 +1,6 @@
+#include "crossword/daily/DailyDataMoudle.h"
 #include "data/net/NetModule.h"
+#include "economy/purchase/PurchaseManager.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Random.h"
 #include "frame/bus/EventManager.h"
@@ -6,6 +8,7 @@
 #include "frame/game/GameManager.h"
 #include "frame/time/TimeUtil.h"
 #include "services/ads/AdsWrapper.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/social/FacebookLogin.h"
 
 namespace lumi {
@@ -33,11 +36,13 @@ void RecordFirstOpen() {
 }  // namespace
 
 void GameManager::Start() {
+    Listen(EventName::FACEBOOK_LOGIN_TRY, this, &GameManager::RefreshSocialProfile);
     RecordFirstLogin();
+    DailyDataMoudle::Instance();
+    NetModule::Instance();
     ShowSalePassLevel = Rng().Range(0, 2);
     CountGameDay();
     RecordFirstOpen();
-    Listen(EventName::FACEBOOK_LOGIN_TRY, this, &GameManager::RefreshSocialProfile);
 }
 
 // The social login is kept between runs, but the account's name, picture and friends may have changed since.
@@ -52,6 +57,9 @@ void GameManager::CountGameDay() {
         PlayerPrefsUtil::SetInt(GameDefine::TotalGameDay, ++TotalGameDay);
         AdsWrapper::SetShowInterstitialAdNum(0);
         AdsWrapper::SetShowVideoAdNum(0);
+        if (PurchaseManager::Instance().CheckIsPurchaseUser()) {
+            AnalyticsManager::Instance().SendEvent(AnalyticsEvents::aeo_purchase_everyday);
+        }
     }
     PlayerPrefsUtil::SetDateTime(GameDefine::LastGameTime, now);
 }

@@ -24,6 +24,7 @@ void TermsOfUse();
 void ApplicationExit();
 
 // No desktop vibrates.
+inline constexpr bool VibratePop = true;
 constexpr bool HasVibrator() {
     return false;
 }

@@ -25,6 +25,7 @@ void LocalAds::Load(const Unit& unit) {
     Answer([=, this] {
         Slot& slot = m_Slots[unit.format];
         slot.loaded = Reachable() && Run::Get<Settings>().adsFill;
+        if (slot.view) slot.view->SetActive(slot.shown && slot.loaded);
         slot.loaded ? slot.listener.loaded({unit.id, kNetworkName}) : slot.listener.loadFailed(kNoFill);
     });
 }
@@ -77,11 +78,17 @@ void LocalAds::CreateView(const Unit& unit, Vector2 anchor, Color background) {
     view.KeepAcrossScenes();
     view.SetActive(false);
     m_Slots[unit.format].view = view;
+    m_Slots[unit.format].shown = false;
     Load(unit);
 }
 
 void LocalAds::SetViewShown(const Unit& unit, bool shown) {
-    if (const Slot& slot = m_Slots[unit.format]; slot.view) slot.view->SetActive(shown && slot.loaded);
+    Slot& slot = m_Slots[unit.format];
+    slot.shown = shown;
+    if (!slot.view) return;
+    slot.view->SetActive(shown && slot.loaded);
+    // As a real banner does, one that has nothing to show yet tries again when it is asked for.
+    if (shown && !slot.loaded) Load(unit);
 }
 
 void LocalAds::DestroyView(const Unit& unit) {

@@ -42,6 +42,8 @@ private:
     struct Slot {
         AdListener listener;
         bool loaded = false;
+        /// Of a view: whether the game wants it on the screen.
+        bool shown = false;
         int loadRequests = 0;
         Ref<Node> view;
     };

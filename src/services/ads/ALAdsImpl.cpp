@@ -4,6 +4,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Placed.h"
 #include "frame/bus/EventManager.h"
+#include "frame/define/GameDefine.h"
+#include "frame/dialogs/UIManager.h"
 #include "frame/timer/Timer.h"
 #include "sdk/Settings.h"
 #include "services/ads/AdReports.h"
@@ -144,6 +146,8 @@ void ALAdsImpl::OnRewardedAdFailedToDisplayEvent(const AdInfo& ad, const AdError
     SetAdShowing(false);
     RequestRewardedVideo();
     Raise(EventName::ADS_REWARD_SHOW_FAIL);
+    // The player asked for the video, and is told that it will not come rather than left waiting.
+    ShowToast(GameDefine::NoAdsNotification);
     AdReports::DisplayFailed(AdFormat::RewardedVideo, ad);
     AdReports::Warn(fmt::format("{} Video Display Fail, {}", ad.networkName, error.message));
 }

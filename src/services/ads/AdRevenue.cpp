@@ -4,20 +4,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
-#include "frame/prefs/PlayerPrefsUtil.h"
 #include "sdk/AttributionSdk.h"
 #include "services/ForeignJson.h"
 #include "services/ads/AdReports.h"
+#include "services/ads/AdsWrapper.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/config/FirebaseRemoteConfig.h"
 
 namespace lumi::AdRevenue {
 namespace {
-
-constexpr char tROASRevenueValue[] = "tROASRevenueValue";
-constexpr char RevenueDayOfYear[] = "RevenueDayOfYear";
-constexpr char DayRevenueValue[] = "DayRevenueValue";
-constexpr char PreviousEventIndex[] = "PreviousEventIndex";
 
 constexpr std::array kMilestoneEvents{"aeo_ltv_oneday_top50percent", "aeo_ltv_oneday_top40percent",
                                       "aeo_ltv_oneday_top30percent", "aeo_ltv_oneday_top20percent",
@@ -31,18 +26,13 @@ std::vector<double> Milestones() {
     return list.get<std::vector<double>>();
 }
 
-double AddTo(std::string_view key, double value) {
-    const double sum = PlayerPrefsUtil::GetDecimal(key) + value;
-    PlayerPrefsUtil::SetDecimal(key, sum);
-    return sum;
-}
-
 void AddToTarget(double revenue) {
-    const double sum = AddTo(tROASRevenueValue, revenue);
+    const double sum = AdsWrapper::tROASRevenueValue() + revenue;
+    AdsWrapper::SettROASRevenueValue(sum);
     const double target = FirebaseRemoteConfig::Instance().tROAS();
     if (target <= 0 || sum < target) return;
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::aeo_troas, RevenueParameters(sum));
-    PlayerPrefsUtil::SetDecimal(tROASRevenueValue, 0);
+    AdsWrapper::SettROASRevenueValue(0);
 }
 
 }  // namespace
@@ -59,17 +49,18 @@ void Report(double revenue) {
 }
 
 void AddToDay(double value) {
-    if (const int today = LocalNow().DayOfYear(); PlayerPrefsUtil::GetInt(RevenueDayOfYear) != today) {
-        PlayerPrefsUtil::SetInt(RevenueDayOfYear, today);
-        PlayerPrefsUtil::SetDecimal(DayRevenueValue, 0);
-        PlayerPrefsUtil::SetInt(PreviousEventIndex, 0);
+    if (const int today = LocalNow().DayOfYear(); AdsWrapper::RevenueDayOfYear() != today) {
+        AdsWrapper::SetRevenueDayOfYear(today);
+        AdsWrapper::SetDayRevenueValue(0);
+        AdsWrapper::SetPreviousEventIndex(0);
     }
-    const double sum = AddTo(DayRevenueValue, value);
+    const double sum = AdsWrapper::DayRevenueValue() + value;
+    AdsWrapper::SetDayRevenueValue(sum);
     const std::vector<double> milestones = Milestones();
-    int next = std::max(PlayerPrefsUtil::GetInt(PreviousEventIndex), 0);
+    int next = std::max(AdsWrapper::PreviousEventIndex(), 0);
     while (next < std::ssize(milestones) && milestones[next] <= sum) {
         AnalyticsManager::Instance().SendEvent(kMilestoneEvents[next], RevenueParameters(milestones[next]));
-        PlayerPrefsUtil::SetInt(PreviousEventIndex, ++next);
+        AdsWrapper::SetPreviousEventIndex(++next);
     }
 }
 

@@ -35,6 +35,38 @@ void AdsWrapper::SetShowInterstitialAdNum(int count) {
     PlayerPrefsUtil::SetInt(GameDefine::ShowInterstitialAdNum, count);
 }
 
+double AdsWrapper::tROASRevenueValue() {
+    return PlayerPrefsUtil::GetDecimal("tROASRevenueValue");
+}
+
+void AdsWrapper::SettROASRevenueValue(double dollars) {
+    PlayerPrefsUtil::SetDecimal("tROASRevenueValue", dollars);
+}
+
+int AdsWrapper::RevenueDayOfYear() {
+    return PlayerPrefsUtil::GetInt("RevenueDayOfYear");
+}
+
+void AdsWrapper::SetRevenueDayOfYear(int day) {
+    PlayerPrefsUtil::SetInt("RevenueDayOfYear", day);
+}
+
+double AdsWrapper::DayRevenueValue() {
+    return PlayerPrefsUtil::GetDecimal("DayRevenueValue");
+}
+
+void AdsWrapper::SetDayRevenueValue(double dollars) {
+    PlayerPrefsUtil::SetDecimal("DayRevenueValue", dollars);
+}
+
+int AdsWrapper::PreviousEventIndex() {
+    return PlayerPrefsUtil::GetInt("PreviousEventIndex");
+}
+
+void AdsWrapper::SetPreviousEventIndex(int index) {
+    PlayerPrefsUtil::SetInt("PreviousEventIndex", index);
+}
+
 void AdsWrapper::Awake() {
     GetNode().KeepAcrossScenes();
     Instance() = this;

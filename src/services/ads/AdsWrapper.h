@@ -29,6 +29,16 @@ public:
     static void SetShowVideoAdNum(int count);
     static int ShowInterstitialAdNum();
     static void SetShowInterstitialAdNum(int count);
+    // The ad revenue, in dollars: the sum since the last `aeo_troas`, and the sum of one local day of the year with how
+    // many of that day's milestones were sent.
+    static double tROASRevenueValue();
+    static void SettROASRevenueValue(double dollars);
+    static int RevenueDayOfYear();
+    static void SetRevenueDayOfYear(int day);
+    static double DayRevenueValue();
+    static void SetDayRevenueValue(double dollars);
+    static int PreviousEventIndex();
+    static void SetPreviousEventIndex(int index);
 
     void Init();
     bool IsInitiated() const { return static_cast<bool>(m_Impl); }

@@ -1,5 +1,6 @@
 #include "crossword/daily/DailyFullStarAwardPanel.h"
 #include "data/player/PlayerDataModule.h"
+#include "engine/platform/Clock.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "support/DailyPlayer.h"
@@ -50,6 +51,20 @@ TEST_F(DailyTest, PastMidnightTheOldTodayNeedsAVideoAndTheNewDayWaits) {
     TapDay({2026, 3, 2});
     EXPECT_TRUE(Shows("PlayButton"));
     EXPECT_TRUE(Shows("VideoImg"));
+}
+
+TEST_F(DailyTest, AClockThatJumpsMovesNeitherTheCalendarNorADaysResult) {
+    OpenDaily();
+    auto& clock = lumi::Run::Get<Clock>();
+    clock.SetUtc(*DateTime::Parse("2026-04-20T10:00:00Z"));
+    Wait(1);
+    clock.SetUtc(*DateTime::Parse("2025-12-30T10:00:00Z"));
+    Tap("NextButton");
+    EXPECT_EQ(TextOf("Calendar/Head/TitleText"), "MAR");
+    Panel().PlayOver({.Key = "20260302", .Star = 2, .Over = 1});
+    Wait(3);
+    EXPECT_EQ(Stored("20260302").Star, 2);
+    EXPECT_EQ(TextOf("ProgressText"), "2/93");
 }
 
 TEST_F(DailyTest, APastDayStaysLockedWhileNoVideoIsReady) {
