@@ -203,6 +203,14 @@ TEST_F(SearchPlayTest, WithoutAVideoTheSecondRunWaitsAndNothingIsSpent) {
     EXPECT_EQ(RunsStarted(), 1);
     EXPECT_FALSE(PlayerPrefsUtil::GetBool("WordSearch_ActivityContinue"));
     EXPECT_EQ(TextOf("WordSearch/AttemptCountTxt"), "AD Reward left x1");
+
+    // A holder of the word pass needs no video.
+    Store(GameDefine::WordPassIsGetPass, std::string("1"));
+    StartAtEventList();
+    EXPECT_FALSE(Shows("WordSearch/PlayBtn/ADImg"));
+    EnterEvent(ActivityType::WordSearch);
+    WaitForBoard();
+    EXPECT_EQ(RunsStarted(), 2);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "data/player/PlayerDataModule.h"
+#include "engine/platform/Device.h"
 #include "frame/define/GameDefine.h"
 #include "frame/dialogs/UIManager.h"
 #include "frame/game/GameManager.h"
@@ -55,6 +56,9 @@ TEST_F(AdsTest, AVideoWatchedToItsEndPaysAndOneClosedEarlyDoesNot) {
     EXPECT_EQ(Coins(), coins + kVideoCoins);
     EXPECT_EQ(AdsWrapper::ShowVideoAdNum(), 2);
     EXPECT_FALSE(ShowsText(GameDefine::NoAdsNotification));
+    // This platform has no identifier for advertising, so the device's own stands in.
+    EXPECT_FALSE(ThisDevice().uniqueId.empty());
+    EXPECT_EQ(AdsWrapper::Instance()->GetAdvertiserId(), ThisDevice().uniqueId);
 }
 
 // However the service lets the player down, the player hears of it, is paid nothing, and can watch once it is mended.

@@ -1,3 +1,4 @@
+#include "engine/platform/Device.h"
 #include "frame/bus/EventManager.h"
 #include "sdk/local/LocalRemoteConfig.h"
 #include "services/ServicesTest.h"
@@ -70,18 +71,42 @@ TEST_F(RemoteConfigTest, TheEventLevelComesFromTheGameAnalyticsTextOrElseFromThe
     EXPECT_EQ(GARemoteConfig::Instance().GetFirstSale(false), "10");
 }
 
-TEST_F(RemoteConfigTest, WithoutAFetchTheDefaultsHold) {
+TEST_F(RemoteConfigTest, TheDefaultsHoldUntilAFetchEndsWellAndItsEndIsAnnouncedHoweverItWent) {
     const std::map<std::string, std::string> values{{"lmv_config_revamp_the_economy", "false"}, {"event_level", "40"}};
-    // Offline the fetch fails, and its end is announced all the same.
-    options.settings.online = false;
-    LaunchWith(values);
-    EXPECT_EQ(fetches, 1);
-    EXPECT_TRUE(Remote().IsRevampTheEconomy());
-    EXPECT_EQ(Remote().ARPDAU(), "");
-    EXPECT_EQ(GARemoteConfig::Instance().EventUnlockLevel(), 25);
+    const struct {
+        const char* trouble;
+        void (*begin)();
+        void (*mend)();
+        /// Whether the values arrive once it is mended.
+        bool arrives;
+    } cases[] = {
+        {"offline", [] { ThisDevice().reachable = false; }, [] {}, false},
+        {"failing", [] { Run::Get<LocalRemoteConfig>().fails = true; }, [] {}, false},
+        {"stalled", [] { Run::Get<LocalRemoteConfig>().Stall(); }, [] { Run::Get<LocalRemoteConfig>().Resume(); },
+         true},
+        {"late", [] { Run::Get<LocalRemoteConfig>().latency = 5; }, [] {}, true},
+    };
+    for (const auto& [trouble, begin, mend, arrives] : cases) {
+        SCOPED_TRACE(trouble);
+        Quit();
+        options.settings.remoteConfig = values;
+        fetches = 0;
+        options.prepare = [begin = begin] {
+            begin();
+            Listen(EventName::REMOTESETTING_CALLBACK, &Run::Get<LocalRemoteConfig>(), Count);
+        };
+        LaunchQuietly(3);
+        EXPECT_EQ(fetches, arrives ? 0 : 1);
+        EXPECT_TRUE(Remote().IsRevampTheEconomy());
+        EXPECT_EQ(Remote().ARPDAU(), "");
+        if (!arrives) continue;
+        mend();
+        Wait(5);
+        EXPECT_EQ(fetches, 1);
+        EXPECT_FALSE(Remote().IsRevampTheEconomy());
+    }
 
     // When the app-analytics service never becomes available, no fetch is made and it gets no report.
-    options.settings.online = true;
     Quit();
     std::filesystem::remove_all(folder.Path() / "reports");
     options.settings.remoteConfig = values;

@@ -18,7 +18,7 @@ void BuildSheet(Node& root, const SheetContent& content) {
     const bool hasFoot = !content.acceptLabel.empty() || content.seconds > 0;
     const auto card = skin::Panel(root, "Card").Size(880, hasFoot ? 1000 : 830);
     sheet.m_Card = card;
-    skin::Ribbon(card, "Title", content.title, skin::kSlate).At(kTop, 0, 0);
+    skin::Ribbon(card, "Title", content.title).At(kTop, 0, 0);
     const auto well = skin::Card(card, "Well").Size(760, 380).At(kTop, 0, -290);
     skin::Icon(well, "Picture", content.icon, 300);
     skin::Label(card, "Heading", skin::kHeading, content.heading).Size(760, 80).At(kTop, 0, -560);
@@ -37,9 +37,11 @@ void BuildSheet(Node& root, const SheetContent& content) {
 void BuildBannerStrip(Node& root, Vector2 anchor, Color background) {
     root.SetName("StandInBanner");
     root.Add<Canvas>(SortLayer::System);
-    const auto strip = skin::Card(root, "Strip", background, 0).Size(1080, 64).Pivot(anchor).At(anchor, 0, 0);
-    const auto banner = skin::Pill(strip, "Banner", skin::kNight.WithAlpha(0.85f)).Size(520, 52);
-    skin::Label(banner, "Text", skin::kLight.Sized(30), "Stand-in banner ad").Stretch();
+    const auto strip = skin::Card(root, "Strip", background, 0).Size(1080, 150).Pivot(anchor).At(anchor, 0, 0);
+    const auto banner = skin::Pill(strip, "Banner", skin::kNight.WithAlpha(0.92f)).Size(1020, 124);
+    skin::Icon(banner, "Picture", "star", 92).At(kLeft, 90, 0);
+    skin::Label(banner, "Text", skin::kLight.Sized(40), "Stand-in banner ad").Size(760, 54).At(40, 20);
+    skin::Label(banner, "Notice", skin::kCaption.Sized(30), "Nothing leaves this computer").Size(760, 40).At(40, -28);
 }
 
 }  // namespace lumi
