@@ -16,6 +16,7 @@
 #include "frame/define/GameDefine.h"
 #include "frame/dialogs/UIManager.h"
 #include "frame/game/GameManager.h"
+#include "frame/game/GameSceneManager.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -26,6 +27,12 @@ namespace {
 constexpr float kButtonTime = 0.3f;
 /// Where the wheel's area stands, from the bottom of the screen.
 constexpr float kWheelY = 250;
+
+/// A scene that was only just loaded refuses the next load for a moment; a press that came then still goes home.
+Routine GoHomeOnceSettled() {
+    co_await Until([] { return !GameSceneManager::Instance().IsLoadScene(); });
+    GameManager::Instance()->DirecToHome({}, true, true);
+}
 
 }  // namespace
 
@@ -177,13 +184,14 @@ void DailyWordRegion::BackBtnClick() {
     MoveTo(m_BackBtn, Space::Anchored, m_BackBtnDefaultLPos - animOffset2, kButtonTime).SetEase(Ease::InBack);
     MoveTo(m_MoneyBtn, Space::Anchored, m_MoneyBtnDefaultLPos + animMoneyOffset, kButtonTime)
         .SetEase(Ease::InBack)
-        .OnComplete({this, [] { GameManager::Instance()->DirecToHome({}, true, true); }});
+        .OnComplete({this, [] { GameManager::Instance()->StartRoutine(GoHomeOnceSettled()); }});
 }
 
 void DailyWordRegion::CloseEvent() {
     if (!IsCanClickReturnBtn) return;
     if (m_IsCustomChecked) return CancelCustomHint();
-    if (CurGameState == GameState::Start) BackBtnClick();
+    // On the calendar the back key leaves for home, as its button does.
+    if (CurGameState == GameState::Start || !m_IsInGame) BackBtnClick();
 }
 
 void DailyWordRegion::WordDictBtnClick() {

@@ -15,6 +15,7 @@
 #include "events/swipe/FlyLetter.h"
 #include "events/swipe/LetterRegion.h"
 #include "events/swipe/SwipeWall.h"
+#include "frame/bus/EventManager.h"
 #include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "frame/widgets/ButtonTouchEffect.h"
@@ -32,6 +33,7 @@ constexpr float kFlyTime = 0.5f;
 
 void SwipeGame::Awake() {
     Instance() = this;
+    Listen(EventName::UI_EVENT_BACK_ESCAPE, this, &SwipeGame::OnClickBack);
 }
 
 void SwipeGame::OnDestroy() {

@@ -1,0 +1,83 @@
+#include <chrono>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DateTime.h"
+#include "engine/scene/Scene.h"
+#include "frame/define/GameDefine.h"
+#include "support/Bot.h"
+#include "support/Monkey.h"
+#include "support/Soak.h"
+
+namespace lumi {
+namespace {
+
+/// A game of moves that take this long is taken to hang.
+constexpr auto kHang = std::chrono::seconds(30);
+
+/// What the game logs, rightly, when a stand-in service fails.
+bool IsOutsideFailure(const std::string& error) {
+    return error.find("service refused a report") != error.npos;
+}
+
+struct MonkeyPlay : GameTest {
+    /// Closes what is open and leaves whatever game is shown, by back keys and taps as a player would.
+    bool ReachHome() {
+        Bot bot(*this);
+        for (int tries = 0; tries < 40; ++tries) {
+            if (!bot.ClearWay()) continue;
+            if (ActiveSceneName() == "Home") return true;
+            Script().Back();
+            Wait(2);
+        }
+        return OpenDialogs().empty() && ActiveSceneName() == "Home";
+    }
+};
+
+// However it was entered, every game's screen goes back home at back keys: the crossword, the daily calendar and
+// its board, and each event; a back key that comes as soon as the screen is there counts too.
+TEST_F(MonkeyPlay, BackKeysLeaveEveryGameForHome) {
+    struct Route {
+        std::vector<std::string> taps;
+        /// Otherwise the back keys come as soon as the screen has changed.
+        bool settle = true;
+    };
+    const Route routes[] = {
+        {{"LevelBtn"}},
+        {{"DailyGameBtn"}},
+        {{"DailyGameBtn"}, false},
+        {{"DailyGameBtn", "PlayButton"}},
+        {{"ActivityBtn", "WordSearch/PlayBtn"}},
+        {{"ActivityBtn", "WordSwipe/PlayBtn"}},
+    };
+    options.now = DateTime(2026, 3, 1, 10);
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.taps.back() + (route.settle ? "" : " at once"));
+        StartAtLevel(30);
+        for (const std::string& button : route.taps) Tap(button, route.settle ? 3 : 0);
+        EXPECT_TRUE(WaitUntil([] { return ActiveSceneName() != "Home"; }));
+        EXPECT_TRUE(ReachHome()) << "stuck on \"" << ActiveSceneName() << "\" with "
+                                 << testing::PrintToString(OpenDialogs());
+    }
+}
+
+TEST_F(MonkeyPlay, RandomInputWithFailingServicesLeavesAGameThatCanBeLeftForHome) {
+    const int seed = SoakSize("SEED", 7);
+    const int actions = SoakSize("MONKEY_ACTIONS", 3000);
+    Store(GameDefine::PlayerMoney, 5000);
+    StartAtLevel(30);
+    Monkey monkey(*this, static_cast<std::uint32_t>(seed));
+    for (int action = 0; action < actions; ++action) {
+        const auto start = std::chrono::steady_clock::now();
+        monkey.Act();
+        ASSERT_LT(std::chrono::steady_clock::now() - start, kHang) << "seed " << seed << ", action " << action;
+        auto errors = TakeLoggedErrors();
+        std::erase_if(errors, IsOutsideFailure);
+        ASSERT_THAT(errors, testing::IsEmpty()) << "seed " << seed << ", action " << action;
+    }
+    monkey.Calm();
+    EXPECT_TRUE(ReachHome()) << "seed " << seed << ": stuck on \"" << ActiveSceneName() << "\" with "
+                             << testing::PrintToString(OpenDialogs());
+}
+
+}  // namespace
+}  // namespace lumi
