@@ -15,7 +15,6 @@
 #include "events/swipe/FlyLetter.h"
 #include "events/swipe/LetterRegion.h"
 #include "events/swipe/SwipeWall.h"
-#include "frame/bus/EventManager.h"
 #include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "frame/widgets/ButtonTouchEffect.h"
@@ -33,7 +32,6 @@ constexpr float kFlyTime = 0.5f;
 
 void SwipeGame::Awake() {
     Instance() = this;
-    Listen(EventName::UI_EVENT_BACK_ESCAPE, this, &SwipeGame::OnClickBack);
 }
 
 void SwipeGame::OnDestroy() {
@@ -150,6 +148,7 @@ void SwipeGame::FindAnswer(const std::string& answer, const std::vector<Vector2>
     if (m_GameState != GameState::Complete) SaveLevelHistory();
     CheckCanShowDictionary();
     std::vector<Vector2> targets;
+    targets.reserve(answer.size());
     for (int i = 0; i < std::ssize(answer); ++i) targets.push_back(m_AnswerRegion->GetCellPosition(answer, i));
     m_FlyLetter->FlyLetterToAnswer(answer, tilePositions, targets, kFlyTime,
                                    {this, [this, answer] { m_AnswerRegion->FindAnswer(answer); }});
