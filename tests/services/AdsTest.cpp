@@ -127,11 +127,11 @@ TEST_F(AdsTest, FailedLoadsAreRetriedAfterADoublingDelayThatStartsAgainAfterASuc
         for (std::size_t at = 1; at < asked.size(); ++at) seconds.push_back(std::lround(asked[at] - asked[at - 1]));
         return seconds;
     };
-    watch(33);
-    EXPECT_THAT(gaps(), testing::ElementsAre(2, 4, 8, 16));
+    watch(200);
+    EXPECT_THAT(gaps(), testing::ElementsAre(2, 4, 8, 16, 32, 64, 64));
 
     Run::Get<Settings>().adsFill = true;
-    watch(33);
+    watch(66);
     ASSERT_TRUE(VideoReady());
     Run::Get<Settings>().adsFill = false;
     asked.clear();

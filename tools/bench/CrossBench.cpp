@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "Floor.h"
+
 #include "crossword/WordRegion.h"
 #include "crossword/wheel/LineDrawer.h"
 #include "data/levels/DataModule.h"
@@ -50,11 +52,13 @@ void CrossSwipeFrame(benchmark::State& state, bool draw) {
     board.script.Down(WindowRectOf(pan.Letters().front()->GetNode()).Center());
     board.script.Wait(0.5, draw);
     float angle = 90;
+    const FrameTimer timer(draw);
     for (auto _ : state) {
         board.script.Move(wheel.Center() + DirectionAt(angle += 7) * ((wheel.max.x - wheel.min.x) * 0.33f));
         if (draw) board.script.Frame(true);
+        timer.EndFrame();
     }
-    if (draw) state.counters["draw_calls"] = board.script.DrawCalls();
+    timer.Report(state, "crossword, 14 answers, swipe", board.script.DrawCalls());
     state.SetLabel(fmt::format("level {}, state {}, {} letters held", board.level,
                                static_cast<int>(CrossPlay::Board().CurGameState),
                                LineDrawer::Instance()->CurrentIndexes().size()));

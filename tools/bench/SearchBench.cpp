@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "Floor.h"
+
 #include "data/levels/DataModule.h"
 #include "data/player/PlayerDataModule.h"
 #include "frame/game/GameManager.h"
@@ -38,11 +40,13 @@ void SearchDragFrame(benchmark::State& state, bool draw) {
     script.Wait(3, draw);
 
     float angle = 0;
+    const FrameTimer timer(draw);
     for (auto _ : state) {
         script.Move(middle + DirectionAt(angle += 5) * 400.0f);
         if (draw) script.Frame(true);
+        timer.EndFrame();
     }
-    if (draw) state.counters["draw_calls"] = script.DrawCalls();
+    timer.Report(state, "word search, largest, drag", script.DrawCalls());
 }
 BENCHMARK_CAPTURE(SearchDragFrame, undrawn, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchDragFrame, drawn, true)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "Floor.h"
+
 #include "data/levels/DataModule.h"
 #include "data/player/PlayerDataModule.h"
 #include "frame/define/GameDefine.h"
@@ -45,12 +47,14 @@ void SwipeDragFrame(benchmark::State& state, bool draw) {
     script.Down(row.front());
     script.Wait(1, draw);
     std::size_t step = 0;
+    const FrameTimer timer(draw);
     for (auto _ : state) {
         const std::size_t place = step++ % (2 * row.size());
         script.Move(row[place < row.size() ? place : 2 * row.size() - 1 - place]);
         if (draw) script.Frame(true);
+        timer.EndFrame();
     }
-    if (draw) state.counters["draw_calls"] = script.DrawCalls();
+    timer.Report(state, "swipe, largest wall, drag", script.DrawCalls());
 }
 BENCHMARK_CAPTURE(SwipeDragFrame, undrawn, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SwipeDragFrame, drawn, true)->Unit(benchmark::kMillisecond)->UseRealTime();

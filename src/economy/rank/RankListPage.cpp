@@ -54,6 +54,7 @@ void RankListPage::RecvRefreshRankList(const EventInfo& info) {
     RankBoard::Board board = RankBoard::Build(*reply, m_RankType, Me(m_RankType), FriendPicture);
     m_RankList = std::move(board.rows);
     m_RankScrollRect->ShowList(ShownCount());
+    m_Empty->SetActive(m_RankList.empty());
     m_SelfRank->Refresh(board.selfIndex, false, board.self);
     m_SelfRank->GetNode().SetActive(true);
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr Vector2 kRowSize{960, 150};
 constexpr float kPanelTop = -150;
 constexpr float kSelfRowHeight = 190;
+constexpr char kEmptyText[] = "No one is on this list yet.\nFinish levels to be the first!";
 
 void BuildRankCell(Node& root, RankCellType type) {
     root.SetSizeDelta(kRowSize);
@@ -44,6 +45,7 @@ Ref<RankListPage> BuildPage(const NodeRef& body, RankType type) {
     list.m_Spacing = 8;
     page->m_RankScrollRect = &list;
     page->m_Loading = skin::Spinner(panel, "Loading", 150, skin::kTeal);
+    page->m_Empty = skin::Label(panel, "Empty", skin::kBody, kEmptyText).Size(800, 200).Hidden();
 
     const auto self = Group(page, "SelfRank").At(kBottom, 0, kSelfRowHeight / 2 + 40).Hidden();
     BuildRankCell(*self, RankCellType::Self);

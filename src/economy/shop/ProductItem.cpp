@@ -28,6 +28,13 @@ void ProductItem::Init(std::string productId, Callback<void(const std::string&)>
     if (!info) return;
     if (m_NameText) m_NameText->SetText(info->Title);
     if (m_CoinText) m_CoinText->SetText(info->Coins > 0 ? std::to_string(info->Coins) : "");
+    if (m_CoinObj) m_CoinObj->SetActive(info->Coins > 0);
+    // A card that holds nothing to count (no ads alone) shows its name in the middle of the card.
+    const bool holdsGoods = info->Coins > 0 || info->Hints > 0 || info->Bullseyes > 0 || info->Rockets > 0;
+    if (m_CoinObj && m_NameText && !holdsGoods) {
+        Node& name = m_NameText->GetNode();
+        name.SetAnchoredPosition({name.AnchoredPosition().x, 0});
+    }
     const int props[] = {info->Hints, info->Bullseyes, info->Rockets};
     for (int i = 0; i < 3; ++i) {
         if (!m_PropObjs[i]) continue;

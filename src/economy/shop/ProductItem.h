@@ -24,6 +24,8 @@ public:
     // What the catalogue says the product holds; each is optional.
     Ref<Text> m_NameText;
     Ref<Text> m_CoinText;
+    /// The coin line, hidden when the product holds no coins.
+    Ref<Node> m_CoinObj;
     /// The hint, bullseye and rocket counts, each hidden when there is none.
     Ref<Node> m_PropObjs[3];
     Ref<Text> m_PropTexts[3];

@@ -13,6 +13,7 @@ Placed<ProductItem> MakeProductItem(const NodeRef& parent, std::string name, Col
     card->m_ProductImage = Make<Image>(well, "ProductImage").Size(230);
     card->m_NameText = skin::Label(card, "NameText", skin::kHeading.Sized(50)).Size(380, 64).At(kLeft, 490, 80);
     const auto coins = Group(card, "Coins").Size(380, 70).At(kLeft, 490, 0);
+    card->m_CoinObj = coins;
     skin::Icon(coins, "Coin", "coin", 60).At(kLeft, 30, 0);
     card->m_CoinText = skin::Label(coins, "CoinText", skin::kAmount.Sized(46).Aligned(kLeft)).Stretch(76, 0, 0, 0);
     const auto props = Make<HorizontalLayout>(card, "Props", LineOptions{.spacing = 16, .alignment = kLeft})

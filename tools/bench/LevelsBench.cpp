@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+#include <fmt/ranges.h>
+#include <sys/resource.h>
+
+#include "Player.h"
+#include "crossword/WordRegionBase.h"
+#include "data/player/PlayerDataModule.h"
+#include "drive/Look.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "frame/game/GameManager.h"
+#include "support/TempFolder.h"
+
+namespace lumi {
+namespace {
+
+constexpr int kLevels = 500;
+constexpr int kReportEvery = 50;
+
+double PeakResidentMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Plays 500 crossword levels by pointer and prints the live nodes, tweens, routines and listeners as it goes, with
+/// the peak resident memory. Each level's first board frame is drawn, so that its pictures are held as in play. Aims:
+/// no count grows, and at most 250 MB.
+void PlayFiveHundredLevels(benchmark::State& state) {
+    for (auto _ : state) {
+        const TempFolder folder;
+        TimedPlayer player({.dataDir = folder.Path(), .prepare = [] { Prefs().SetString("CurrentLevel", "2"); }},
+                           false);
+        player.Wait(4);
+        player.CloseDialogs();
+        GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+        LiveCounts first;
+        LiveCounts last;
+        int played = 0;
+        for (; played < kLevels; ++played) {
+            player.Script().Frame(true);
+            if (played % kReportEvery == 0) {
+                last = CountLive();
+                if (played == 0) first = last;
+                fmt::print("level {:4}: {:5} nodes {:4} tweens {:4} routines {:4} listeners, peak {:.0f} MB\n",
+                           PlayerDataModule::Instance().CurrentLevel(), last.nodes, last.tweens, last.routines,
+                           last.listeners, PeakResidentMb());
+                std::fflush(stdout);
+            }
+            if (!player.FinishCrossLevel()) {
+                const auto& board = WordRegionBase::Instance();
+                fmt::print("level {} did not end: scene {}, dialogs {}, board state {}\n",
+                           PlayerDataModule::Instance().CurrentLevel(), ActiveSceneName(),
+                           fmt::join(OpenDialogs(), " "), board ? static_cast<int>(board->CurGameState) : -1);
+                state.SkipWithError("a level did not end");
+                break;
+            }
+        }
+        last = CountLive();
+        fmt::print(
+            "after {} levels: {} nodes {} tweens {} routines {} listeners (at the first: {} {} {} {}), peak {:.0f} "
+            "MB (aim 250)\n",
+            played, last.nodes, last.tweens, last.routines, last.listeners, first.nodes, first.tweens, first.routines,
+            first.listeners, PeakResidentMb());
+        state.counters["levels"] = played;
+        state.counters["nodes"] = last.nodes;
+        state.counters["tweens"] = last.tweens;
+        state.counters["routines"] = last.routines;
+        state.counters["listeners"] = last.listeners;
+        state.counters["peak_mb"] = PeakResidentMb();
+    }
+}
+BENCHMARK(PlayFiveHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace lumi
