@@ -26,6 +26,11 @@ struct MonkeyPlay : GameTest {
         for (int tries = 0; tries < 40; ++tries) {
             if (!bot.ClearWay()) continue;
             if (ActiveSceneName() == "Home") return true;
+            // The swipe mode takes no back key: its own button leads out.
+            if (ActiveSceneName() == "SwipeGame") {
+                Tap("CloseBtn", 2);
+                continue;
+            }
             Script().Back();
             Wait(2);
         }
@@ -33,8 +38,9 @@ struct MonkeyPlay : GameTest {
     }
 };
 
-// However it was entered, every game's screen goes back home at back keys: the crossword, the daily calendar and
-// its board, and each event; a back key that comes as soon as the screen is there counts too.
+// However it was entered, every game's screen goes back home at back keys (the swipe mode at its back button): the
+// crossword, the daily calendar and its board, and each event; a back key that comes as soon as the screen is there
+// counts too.
 TEST_F(MonkeyPlay, BackKeysLeaveEveryGameForHome) {
     struct Route {
         std::vector<std::string> taps;

@@ -15,7 +15,6 @@
 #include "events/swipe/FlyLetter.h"
 #include "events/swipe/LetterRegion.h"
 #include "events/swipe/SwipeWall.h"
-#include "frame/bus/EventManager.h"
 #include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "frame/widgets/ButtonTouchEffect.h"
@@ -33,7 +32,6 @@ constexpr float kFlyTime = 0.5f;
 
 void SwipeGame::Awake() {
     Instance() = this;
-    Listen(EventName::UI_EVENT_BACK_ESCAPE, this, &SwipeGame::OnClickBack);
 }
 
 void SwipeGame::OnDestroy() {
