@@ -68,8 +68,10 @@ void BuildModifyPlayerInfoPanel(Node& root) {
     const auto grid = Group(body, "Heads").Size(kHeadColumns * kHeadPitch, 4 * kHeadPitch).At(0, -70);
     const int heads = DataManager::GetHeadSpriteLen();
     for (int entry = 0; entry <= heads; ++entry) {
-        const float x = (entry % kHeadColumns - (kHeadColumns - 1) / 2.0f) * kHeadPitch;
-        const float y = (1.5f - entry / kHeadColumns) * kHeadPitch;
+        const int row = entry / kHeadColumns;
+        const int column = entry % kHeadColumns;
+        const float x = (column - (kHeadColumns - 1) / 2.0f) * kHeadPitch;
+        const float y = (1.5f - row) * kHeadPitch;
         const std::string name = entry == 0 ? "" : DataManager::GetHeadName(entry - 1);
         const auto button = skin::Pressable(grid, entry == 0 ? "FacebookHead" : name, {kHeadSize, kHeadSize}).At(x, y);
         if (entry == 0) {
