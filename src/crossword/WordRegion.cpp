@@ -37,10 +37,6 @@ int LevelNumber(const std::string& id) {
     return ParseInt(id).value_or(1);
 }
 
-void OpenIfPresent(std::string_view path) {
-    if (FindTemplate(path)) UIManager::Instance().ShowUI(path);
-}
-
 }  // namespace
 
 void WordRegion::Init(const Params& param) {
@@ -186,7 +182,7 @@ void WordRegion::ShowStartAnimationComplete() {
         if (IsRatingPromptDue(shown, days, anotherDay, level, FirebaseRemoteConfig::Instance().GuideScoreLevel())) {
             PlayerPrefsUtil::SetInt(GameDefine::GuideScoreNum, shown + 1);
             PlayerPrefsUtil::SetDateTime(GameDefine::LastGuideScoreTime, now);
-            OpenIfPresent("Prefabs/GuideScorePanel");
+            UIManager::Instance().ShowUI("Prefabs/GuideScorePanel");
             return;
         }
     }
@@ -198,8 +194,7 @@ void WordRegion::FollowUp() {
     if (IsGuideRunning() || IsTipShowing()) return;
     const int level = PlayerDataModule::Instance().CurrentLevelNumber();
     if (level != 12 || PlayerPrefsUtil::GetBool("show_12_level_gift")) {
-        // The offers open in the sale dialog, which a build may not carry.
-        if (FindTemplate("Prefabs/SaleDialog")) PurchaseManager::Instance().ShowPopupSaleDialog();
+        PurchaseManager::Instance().ShowPopupSaleDialog();
     } else if (UIManager::CheckInstance()) {
         PlaySound("daily_reward_dialog_show");
         UIManager::Instance().ShowUI("Prefabs/HandselCoinsPanel");
@@ -309,7 +304,7 @@ void WordRegion::WordDictBtnClick() {
 
 void WordRegion::ShoppingCartButtonClick() {
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Click_ShopCart_CrossGame);
-    OpenIfPresent("Prefabs/ShopPanel");
+    UIManager::Instance().ShowUI("Prefabs/ShopPanel");
 }
 
 }  // namespace lumi

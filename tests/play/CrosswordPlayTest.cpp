@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "frame/define/GameDefine.h"
 #include "frame/game/GameManager.h"
+#include "frame/prefs/PlayerPrefsUtil.h"
 #include "support/CrossPlayer.h"
 #include "support/GameTest.h"
 
@@ -208,6 +209,27 @@ TEST_F(CrosswordPlay, TheLevelsPastTheStoredOnesPlay) {
     FinishLevel();
     ASSERT_TRUE(InPlay());
     EXPECT_EQ(dynamic_cast<WordRegion&>(Board()).LevelID(), "6363");
+}
+
+TEST_F(CrosswordPlay, TheTenthLevelOffersASaleAndTheCoinBarOpensTheShop) {
+    StartAtLevel(10);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(InPlay());
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/SaleDialog"); }, 3));
+    Tap("Content/CloseButton", 2);
+    ASSERT_TRUE(OpenDialogs().empty());
+    Tap("MoneyButton/ShoppingButton", 1);
+    EXPECT_TRUE(IsOpen("Prefabs/ShopPanel"));
+}
+
+TEST_F(CrosswordPlay, ASeasonedPlayerIsAskedForARatingAtTheSecondLevelOfAVisit) {
+    Store(GameDefine::TotalGameDay, 5);
+    StartAtLevel(30);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    FinishLevel();
+    ASSERT_TRUE(InPlay());
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/GuideScorePanel"); }, 3));
+    EXPECT_EQ(PlayerPrefsUtil::GetInt(GameDefine::GuideScoreNum), 1);
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ void DailyWordRegion::WordDictBtnClick() {
 
 void DailyWordRegion::ShoppingCartButtonClick() {
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Click_ShopCart_DailyGame);
-    if (FindTemplate("Prefabs/ShopPanel")) UIManager::Instance().ShowUI("Prefabs/ShopPanel", Params{});
+    UIManager::Instance().ShowUI("Prefabs/ShopPanel", Params{});
 }
 
 void DailyWordRegion::ShowStartAnimationComplete() {
