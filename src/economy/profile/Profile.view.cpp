@@ -68,8 +68,10 @@ void BuildModifyPlayerInfoPanel(Node& root) {
     const auto grid = Group(body, "Heads").Size(kHeadColumns * kHeadPitch, 4 * kHeadPitch).At(0, -70);
     const int heads = DataManager::GetHeadSpriteLen();
     for (int entry = 0; entry <= heads; ++entry) {
-        const float x = (entry % kHeadColumns - (kHeadColumns - 1) / 2.0f) * kHeadPitch;
-        const float y = (1.5f - entry / kHeadColumns) * kHeadPitch;
+        // The social picture, shown only once the player has one, takes the last place so that no gap opens.
+        const int place = entry == 0 ? heads : entry - 1;
+        const float x = (place % kHeadColumns - (kHeadColumns - 1) / 2.0f) * kHeadPitch;
+        const float y = (1.5f - place / kHeadColumns) * kHeadPitch;
         const std::string name = entry == 0 ? "" : DataManager::GetHeadName(entry - 1);
         const auto button = skin::Pressable(grid, entry == 0 ? "FacebookHead" : name, {kHeadSize, kHeadSize}).At(x, y);
         if (entry == 0) {
