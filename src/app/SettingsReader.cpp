@@ -60,7 +60,8 @@ void Read(const std::string& key, const json& value, std::string& field) {
 void Read(const std::string& key, const json& value, Texts& field) {
     Require(value.is_object(), key, "an object");
     for (const auto& [name, item] : value.items()) {
-        Require(item.is_primitive() && !item.is_null(), key + "." + name, "a text, a number, true or false");
+        Require(item.is_primitive() && !item.is_null(), fmt::format("{}.{}", key, name),
+                "a text, a number, true or false");
         field[name] = item.is_string() ? item.get<std::string>() : item.dump();
     }
 }

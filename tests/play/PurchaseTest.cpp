@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "data/player/PlayerDataModule.h"
 #include "engine/core/Run.h"
 #include "engine/platform/Preferences.h"
+#include "sdk/local/LocalAnalytics.h"
 #include "sdk/local/LocalStore.h"
 #include "services/ads/AdsWrapper.h"
 #include "support/GameTest.h"
@@ -15,6 +18,14 @@ constexpr int kFirstStack = 1600;
 struct PurchaseTest : GameTest {
     static int Coins() { return PlayerDataModule::Instance().Money(); }
     static LocalStore& Store() { return Run::Get<LocalStore>(); }
+
+    /// How many reports of the game engine's analytics name the event.
+    static int Reported(std::string_view event) {
+        std::ifstream file(Run::Get<LocalEngineAnalytics>().Flush());
+        int count = 0;
+        for (std::string line; std::getline(file, line);) count += line.find(event) != std::string::npos;
+        return count;
+    }
 
     void OpenShop() {
         Tap("ShopBtn/ShoppingButton", 1);
@@ -136,6 +147,7 @@ TEST_F(PurchaseTest, ThePassIsBoughtFromItsOfferAndShowsItsOwnThanks) {
     StartAtLevel(30);
     Tap("WordPassBtn/Btn", 1.5);
     ASSERT_TRUE(IsOpen("Prefabs/WordPassSaleDialog"));
+    EXPECT_EQ(Reported("Show_WordPassSale_Panel"), 1);
     Tap("BuyBtn", 0.5);
     Tap("AcceptButton", 1);
     EXPECT_TRUE(PlayerDataModule::Instance().WordPassIsGetPass());

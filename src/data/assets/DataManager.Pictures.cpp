@@ -1,7 +1,10 @@
+#include "data/assets/DataManager.h"
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
-#include "data/assets/DataManager.h"
 #include "data/player/PlayerDataModule.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -28,7 +31,7 @@ Sprite ReadCopy(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return {};
     std::ifstream file(path, std::ios::binary);
-    const Sprite picture = DecodePicture(std::string(std::istreambuf_iterator<char>(file), {}));
+    Sprite picture = DecodePicture(std::string(std::istreambuf_iterator<char>(file), {}));
     if (!picture) Log("DownloadImage local error {}", path.string());
     return picture;
 }
@@ -45,7 +48,7 @@ void DataManager::CacheFacebookPicture(const std::string& url, PictureCallback c
     if (const auto known = m_PreviewDict.find(url); known != m_PreviewDict.end()) return callback(url, known->second);
     if (url.empty()) return;
     Log("DownloadImage cache {}", url);
-    const auto keep = [this, callback](const std::string& from, const Sprite& picture) {
+    const auto keep = [this, callback = std::move(callback)](const std::string& from, const Sprite& picture) {
         m_PreviewDict[from] = picture;
         callback(from, picture);
     };

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "data/levels/DataFile.h"
 #include "data/levels/DataModule.h"
 #include "engine/platform/Audio.h"

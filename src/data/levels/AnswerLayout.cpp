@@ -44,6 +44,7 @@ std::vector<AnswerInfo> AnswerLayout::GetAnswerInfos() const {
 
 void AnswerLayout::SetAnswerInfos(const std::vector<AnswerInfo>& answers) {
     std::vector<std::string> placements;
+    placements.reserve(answers.size());
     for (const AnswerInfo& answer : answers) placements.push_back(answer.ToString());
     dataList = Join(placements, "|");
 }

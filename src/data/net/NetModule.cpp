@@ -37,7 +37,7 @@ PlayerDataModule& Player() {
 
 /// Logs a reply after the prefix, and then hands it on.
 ReplyCallback Logged(std::string prefix, ReplyCallback then = {}) {
-    return ReplyCallback::Unowned([prefix, then](const std::string& reply) {
+    return ReplyCallback::Unowned([prefix = std::move(prefix), then = std::move(then)](const std::string& reply) {
         Log("{}{}", prefix, MaskedForLog(reply));
         then(reply);
     });
@@ -66,6 +66,7 @@ int UsesSocialPicture() {
 
 std::string DateScoreListJson(const std::vector<DateScore>& days) {
     std::vector<std::string> rows;
+    rows.reserve(days.size());
     for (const DateScore& day : days) {
         rows.push_back(fmt::format(R"({{"Key":"{}","Socre":{},"State":{}}})", day.Key, day.Socre, day.State));
     }
@@ -121,7 +122,7 @@ void NetModule::Login(Action callback, bool forceLogin) {
         form.Add("fb_picture", *picture).Add("default_picture", UsesSocialPicture());
     }
 
-    const auto onReply = [this, callback](const std::string& reply) { OnLogin(reply, callback); };
+    const auto onReply = [this, callback = std::move(callback)](const std::string& reply) { OnLogin(reply, callback); };
     WebRequest request = Post(kLoginEndpoint, form.SignedOver({"role_id", "name", "total_score", "level", "version"}),
                               Logged("NetMoudle-Login : ", {this, onReply}),
                               Logged("NetMoudle-Login : ", ReplyCallback::Unowned(ReportLoginFailure)));

@@ -1,4 +1,7 @@
 #include "data/player/PlayerDataModule.h"
+
+#include <algorithm>
+
 #include "data/player/Counters.h"
 #include "engine/core/Log.h"
 #include "frame/bus/EventManager.h"
@@ -129,8 +132,9 @@ void PlayerDataModule::AddPropNumChangeEvent(PropType propType, Callback<void(in
 }
 
 PropType PlayerDataModule::GetFirstTipProp() const {
-    return std::ranges::max({PropType::RandomHint, PropType::CustomHint, PropType::RocketHint}, {},
-                            [this](PropType prop) { return GetPropNum(prop); });
+    // The hint the player holds most of, the first of them on a tie.
+    return std::max({PropType::RandomHint, PropType::CustomHint, PropType::RocketHint},
+                    [this](PropType a, PropType b) { return GetPropNum(a) < GetPropNum(b); });
 }
 
 void PlayerDataModule::WantUseProp(PropType propType) {

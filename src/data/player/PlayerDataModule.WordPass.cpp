@@ -150,7 +150,7 @@ GameRewardList PlayerDataModule::ClaimWordPassReward(int index, bool isPass) {
     if (GetWordPassState(index, isPass) != PassRewardState::Unlocked) return {};
     const Cell cell = Resolve(index, isPass);
     const WordPassInfo& row = *WordPassInfo::GetPassInfo(std::min(cell.row, WordPassInfo::kRepeatingRow));
-    const GameRewardList rewards =
+    GameRewardList rewards =
         cell.isPass ? WordPassInfo::GetRewardInfo(row.m_PurchaseType) : WordPassInfo::GetRewardInfo(row.m_FreeType);
 
     for (const GameRewardInfo& reward : rewards) GrantReward(reward, AnalyticPropCart::WordPass, true);

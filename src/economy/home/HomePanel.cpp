@@ -8,7 +8,6 @@
 #include "engine/core/Strings.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Clock.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "frame/background/EffectLayerManager.h"
 #include "frame/bus/EventManager.h"
@@ -28,7 +27,6 @@ namespace {
 
 constexpr Vector2 kSettingAway{-150, 0};
 constexpr Vector2 kSideAway{380, 0};
-constexpr float kButtonFade = 0.3f;
 
 constexpr int kSocialLevel = 1;
 constexpr int kDailyLevel = 15;
@@ -47,10 +45,6 @@ constexpr char kWordPassPanel[] = "Prefabs/WordPassPanel";
 
 void Send(AnalyticsEvents event) {
     AnalyticsManager::Instance().SendEvent(event);
-}
-
-Ref<CanvasGroup> GroupOf(const Ref<ButtonTouchEffect>& button) {
-    return button->GetNode().Get<CanvasGroup>();
 }
 
 }  // namespace
@@ -98,7 +92,7 @@ void HomePanel::OnDestroy() {
 }
 
 void HomePanel::BindButtons() {
-    SettingBtn->AddListener({this, [this] {
+    SettingBtn->AddListener({this, [] {
                                  Send(AnalyticsEvents::Click_Home_Setting);
                                  UIManager::Instance().ShowUI(kSettingPanel);
                              }});
@@ -211,88 +205,6 @@ void HomePanel::SendRemoteUserEvents() {
     };
     once(config.IsGoodUser(), SendGoodUserEvent, AnalyticsEvents::Good_User_Event);
     once(config.IsWillPurchase(), SendWillPurchaseEvent, AnalyticsEvents::Will_Purchase_Event);
-}
-
-void HomePanel::ControllerBtnEnable(bool state) {
-    for (const auto& button : {SettingBtn, LevelBtn, DailyGameBtn, m_ExploreBtn, m_TaskBtn, RankListBtn, UserBtn}) {
-        button->ControllerBtnEnable(state);
-    }
-    m_WordPassBtn->ControllerBtnEnable(state);
-}
-
-void HomePanel::SetHiddenState() {
-    for (const SideButton* side :
-         {&m_SettingRect, &m_ShopRect, &m_WeeklyRect, &m_ActivityRect, &m_RankRect, &m_TaskRect}) {
-        side->rect->SetAnchoredPosition(side->away);
-    }
-    m_CanvasGroup->SetAlpha(0);
-    for (const NodeRef& node :
-         {NodeRef(LevelBtn), NodeRef(DailyGameBtn), NodeRef(UserBtn), NodeRef(m_ExploreBtn), NodeRef(m_WordPassBtn)}) {
-        node->SetLocalScale(0);
-    }
-    GroupOf(LevelBtn)->SetAlpha(kButtonFade);
-    GroupOf(DailyGameBtn)->SetAlpha(kButtonFade);
-}
-
-void HomePanel::SetShownState() {
-    for (const SideButton* side :
-         {&m_SettingRect, &m_ShopRect, &m_WeeklyRect, &m_ActivityRect, &m_RankRect, &m_TaskRect}) {
-        side->rect->SetAnchoredPosition(side->home);
-    }
-    m_CanvasGroup->SetAlpha(1);
-    for (const NodeRef& node :
-         {NodeRef(LevelBtn), NodeRef(DailyGameBtn), NodeRef(UserBtn), NodeRef(m_ExploreBtn), NodeRef(m_WordPassBtn)}) {
-        node->SetLocalScale(1);
-    }
-    GroupOf(LevelBtn)->SetAlpha(1);
-    GroupOf(DailyGameBtn)->SetAlpha(1);
-}
-
-void HomePanel::PlayAni() {
-    ControllerBtnEnable(true);
-    m_Sequence.Kill();
-    KillTweensWithId(kAniId);
-    SetHiddenState();
-
-    const Sequence sequence(this);
-    sequence.SetId(kAniId);
-    sequence.Insert(0, FadeTo(m_CanvasGroup, 1, 0.3f));
-    sequence.InsertCallback(0, {this, [this] { m_Iridel->Show(); }});
-    sequence.Insert(0.2f, ScaleTo(LevelBtn, 1.1f, 0.3f));
-    sequence.Insert(0.2f, FadeTo(GroupOf(LevelBtn), 1, 0.2f));
-    sequence.Insert(0.5f, ScaleTo(LevelBtn, 1, 0.1f));
-    sequence.Insert(0.25f, ScaleTo(DailyGameBtn, 1.1f, 0.3f));
-    sequence.Insert(0.25f, FadeTo(GroupOf(DailyGameBtn), 1, 0.2f));
-    sequence.Insert(0.6f, ScaleTo(DailyGameBtn, 1, 0.1f));
-    for (const SideButton* side :
-         {&m_SettingRect, &m_ShopRect, &m_WeeklyRect, &m_ActivityRect, &m_RankRect, &m_TaskRect}) {
-        sequence.Insert(0.3f, MoveTo(side->rect, Space::Anchored, side->home, 0.3f).SetEase(Ease::OutBack));
-    }
-    for (const NodeRef& node : {NodeRef(m_ExploreBtn), NodeRef(UserBtn), NodeRef(m_WordPassBtn)}) {
-        sequence.Insert(0.3f, ScaleTo(node, 1, 0.3f));
-    }
-    m_Sequence = sequence;
-}
-
-void HomePanel::TransitionAni(Action callback) {
-    ControllerBtnEnable(false);
-    m_Sequence.Kill();
-    KillTweensWithId(kAniId);
-    SetShownState();
-
-    const Sequence sequence(this);
-    sequence.SetId(kAniId);
-    sequence.Insert(0.2f, FadeTo(m_CanvasGroup, 0, 0.45f).SetEase(Ease::OutQuad));
-    for (const SideButton* side :
-         {&m_SettingRect, &m_ShopRect, &m_WeeklyRect, &m_ActivityRect, &m_RankRect, &m_TaskRect}) {
-        sequence.Insert(0, MoveTo(side->rect, Space::Anchored, side->away, 0.3f).SetEase(Ease::InBack));
-    }
-    for (const NodeRef& node : {NodeRef(m_ExploreBtn), NodeRef(UserBtn), NodeRef(m_WordPassBtn)}) {
-        sequence.Insert(0, ScaleTo(node, 0, 0.3f).SetEase(Ease::InBack));
-    }
-    sequence.InsertCallback(0.15f, {this, [this] { m_Iridel->Hide(); }});
-    sequence.OnComplete(std::move(callback));
-    m_Sequence = sequence;
 }
 
 }  // namespace lumi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/motion/Tween.h"
@@ -72,6 +73,10 @@ private:
     void ShowWordPassAni();
     void SetHiddenState();
     void SetShownState();
+    /// The buttons at the sides, which slide in and out.
+    std::array<const SideButton*, 6> SideButtons() const;
+    /// The buttons in the corners, which grow in and shrink away.
+    std::array<NodeRef, 3> CornerButtons() const;
     void SendRemoteUserEvents();
     /// Sends the event, then leaves and opens the dialog.
     void LeaveTo(const char* dialogPath);

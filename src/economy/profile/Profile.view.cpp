@@ -70,8 +70,10 @@ void BuildModifyPlayerInfoPanel(Node& root) {
     for (int entry = 0; entry <= heads; ++entry) {
         // The social picture, shown only once the player has one, takes the last place so that no gap opens.
         const int place = entry == 0 ? heads : entry - 1;
-        const float x = (place % kHeadColumns - (kHeadColumns - 1) / 2.0f) * kHeadPitch;
-        const float y = (1.5f - place / kHeadColumns) * kHeadPitch;
+        const int row = place / kHeadColumns;
+        const int column = place % kHeadColumns;
+        const float x = (column - (kHeadColumns - 1) / 2.0f) * kHeadPitch;
+        const float y = (1.5f - row) * kHeadPitch;
         const std::string name = entry == 0 ? "" : DataManager::GetHeadName(entry - 1);
         const auto button = skin::Pressable(grid, entry == 0 ? "FacebookHead" : name, {kHeadSize, kHeadSize}).At(x, y);
         if (entry == 0) {

@@ -80,7 +80,7 @@ void PurchaseManager::RemoveShowSale(std::string_view id) {
 }
 
 SaleTimeData PurchaseManager::AddShowSale(const std::string& id, DateTime end) {
-    const SaleTimeData data{id, end};
+    SaleTimeData data{id, end};
     if (SaleTimeData* live = m_SaleTimeDic.Find(id)) {
         live->m_EndTime = end;
     } else {

@@ -18,6 +18,7 @@ void WordPassSaleDialog::Start() {
 }
 
 void WordPassSaleDialog::OnShow(const Params& /*params*/) {
+    AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Show_WordPassSale_Panel);
     // Once seen, the word pass's panel no longer offers it by itself this season.
     PlayerDataModule::Instance().SetWordPassCurrentIsShowPass(true);
     m_WordPassID = PurchaseManager::GetWordPassID();

@@ -22,8 +22,8 @@ namespace {
 constexpr float kFadeTime = 0.3f;
 constexpr float kCoinFlightTime = 1;
 
-void Send(AnalyticsEvents event, std::string param = {}) {
-    AnalyticsManager::Instance().SendEvent(event, std::move(param));
+void Send(AnalyticsEvents event, std::string_view param = {}) {
+    AnalyticsManager::Instance().SendEvent(event, param);
 }
 
 }  // namespace

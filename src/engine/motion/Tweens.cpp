@@ -88,7 +88,7 @@ Tween TweenProperty(const Ref<Target>& target, T (Target::*get)() const, void (T
 
 Tween TweenValue(float from, float to, float duration, Callback<void(float)> show) {
     return TweenTo(
-        Tweener::OwnerOr(show.Owner()), [=] { return from; }, show, to, duration);
+        Tweener::OwnerOr(show.Owner()), [=] { return from; }, std::move(show), to, duration);
 }
 
 Tween MoveTo(const NodeRef& node, Space space, Vector2 to, float duration) {

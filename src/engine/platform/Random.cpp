@@ -11,7 +11,7 @@ struct Random::Engine {
     std::mt19937_64 next;
 };
 
-Random::Random(std::uint64_t seed) : m_Engine(std::make_unique<Engine>(std::mt19937_64(seed))) {}
+Random::Random(std::uint64_t seed) : m_Engine(std::make_unique<Engine>(Engine{std::mt19937_64(seed)})) {}
 Random::Random(Random&&) noexcept = default;
 Random& Random::operator=(Random&&) noexcept = default;
 Random::~Random() = default;

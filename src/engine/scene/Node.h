@@ -168,7 +168,7 @@ private:
     friend class Component;
     friend class SceneTree;
 
-    Component& Attach(std::unique_ptr<Component> component);
+    Component& Attach(std::unique_ptr<Component> owned);
     void FindDrawingComponents();
     std::unique_ptr<Node> Detach();
     void RefreshActive();

@@ -10,7 +10,10 @@ Node& Instantiate(const Template& build, const NodeRef& parent) {
     Node& root = (parent ? *parent : SceneRoot()).AddChild("");
     SceneTree::Current().Build([&] {
         build(root);
-        if (root.Name().empty() && !root.Components().empty()) root.SetName(TypeName(typeid(*root.Components()[0])));
+        if (root.Name().empty() && !root.Components().empty()) {
+            const Component& first = *root.Components()[0];
+            root.SetName(TypeName(typeid(first)));
+        }
     });
     return root;
 }

@@ -23,6 +23,16 @@ struct TextStyle {
     Color shadow = kClear;
     Vector2 shadowOffset{0, -3};
 
+private:
+    // Defined ahead of its callers: some compilers cannot evaluate a constant through a later definition.
+    template <class T>
+    constexpr TextStyle With(T TextStyle::*member, T value) const {
+        TextStyle changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
+public:
     constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
     constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
     constexpr TextStyle Weighted(FontWeight value) const { return With(&TextStyle::weight, value); }
@@ -34,14 +44,6 @@ struct TextStyle {
     constexpr TextStyle Shadowed(Color value) const { return With(&TextStyle::shadow, value); }
 
     bool operator==(const TextStyle&) const = default;
-
-private:
-    template <class T>
-    constexpr TextStyle With(T TextStyle::*member, T value) const {
-        TextStyle changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
 
 }  // namespace lumi

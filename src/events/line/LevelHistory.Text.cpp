@@ -104,7 +104,8 @@ bool LevelHistory::CheckLevelHistory(const PuzzleLevel& level) const {
 
     std::size_t letterCount = 0;
     for (const std::string& word : words) letterCount += word.size();
-    if (Row < 1 || Col < 1 || Row > kBoardSide || Col > kBoardSide || std::size_t(Row * Col) < letterCount) {
+    if (Row < 1 || Col < 1 || Row > kBoardSide || Col > kBoardSide ||
+        static_cast<std::size_t>(Row) * Col < letterCount) {
         return false;
     }
 

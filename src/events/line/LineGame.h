@@ -112,7 +112,7 @@ private:
     void ReleaseTrace();
     void DoCheckAnswer();
     void RecoveryLineSpace();
-    std::vector<Ref<LineSpace>> RefreshNewLineSpace(const std::vector<Ref<LetterCell>>& cells, Color color);
+    std::vector<Ref<LineSpace>> RefreshNewLineSpace(const std::vector<Ref<LetterCell>>& path, Color color);
     /// Lays the board out anew once the first cell of a word traced through other words' cells has popped.
     void ShuffleIfBorrowed(const std::string& word, const std::vector<Ref<LetterCell>>& cells);
 

@@ -23,7 +23,7 @@ void FlyPuzzleLetter::SetText(char letter, float letterSize) {
 }
 
 void FlyLetter::FlyLetterToAnswer(const std::string& answer, const std::vector<Vector2>& from,
-                                  const std::vector<Vector2>& to, float flyTime, Action onComplete) {
+                                  const std::vector<Vector2>& to, float flyTime, const Action& onComplete) {
     const std::size_t count = std::min({answer.size(), from.size(), to.size()});
     auto left = std::make_shared<std::size_t>(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -40,10 +40,12 @@ void FlyLetter::Fly(char letter, Vector2 from, Vector2 to, float flyTime, Action
     Node& node = copy.GetNode();
     node.SetPosition(from);
     MoveTo(node, Space::World, to, flyTime).SetEase(Ease::Linear);
-    ScaleTo(node, kLandingScale, flyTime).SetEase(Ease::Linear).OnComplete({&node, [&node, onArrival] {
-                                                                                node.Destroy();
-                                                                                onArrival();
-                                                                            }});
+    ScaleTo(node, kLandingScale, flyTime)
+        .SetEase(Ease::Linear)
+        .OnComplete({&node, [&node, onArrival = std::move(onArrival)] {
+                         node.Destroy();
+                         onArrival();
+                     }});
 }
 
 void BuildFlyPuzzleLetter(Node& root) {

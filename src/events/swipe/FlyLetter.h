@@ -25,7 +25,7 @@ class FlyLetter : public Component {
 public:
     /// The positions are in the world, one for each letter of the answer.
     void FlyLetterToAnswer(const std::string& answer, const std::vector<Vector2>& from, const std::vector<Vector2>& to,
-                           float flyTime, Action onComplete);
+                           float flyTime, const Action& onComplete);
 
     Template m_FlyText;
     float m_letterSize = 100;

@@ -148,6 +148,7 @@ void SwipeGame::FindAnswer(const std::string& answer, const std::vector<Vector2>
     if (m_GameState != GameState::Complete) SaveLevelHistory();
     CheckCanShowDictionary();
     std::vector<Vector2> targets;
+    targets.reserve(answer.size());
     for (int i = 0; i < std::ssize(answer); ++i) targets.push_back(m_AnswerRegion->GetCellPosition(answer, i));
     m_FlyLetter->FlyLetterToAnswer(answer, tilePositions, targets, kFlyTime,
                                    {this, [this, answer] { m_AnswerRegion->FindAnswer(answer); }});

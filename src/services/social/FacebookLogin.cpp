@@ -53,7 +53,7 @@ void FacebookLogin::Login(Action callback) {
     if (!Sdk().IsInitialized()) return ShowToast("Facebook is not initialized");
     if (Sdk().IsLoggedIn() || IsLoggingIn()) return;
     IsLoggingIn() = true;
-    Sdk().LogIn({"public_profile", "email", "user_friends"}, Action::Unowned([callback] {
+    Sdk().LogIn({"public_profile", "email", "user_friends"}, Action::Unowned([callback = std::move(callback)] {
                     IsLoggingIn() = false;
                     if (!Sdk().IsLoggedIn()) return Log("FacebookLogin cancelled");
                     PlayerPrefsUtil::SetInt(GameDefine::UseFbPicture, 1);
@@ -62,7 +62,7 @@ void FacebookLogin::Login(Action callback) {
                 }));
 }
 
-void FacebookLogin::Logout(Action callback) {
+void FacebookLogin::Logout(const Action& callback) {
     if (!isFBLoggedIn()) return;
     Sdk().LogOut();
     PlayerDataModule::Instance().SetFacebookPicture({});
@@ -76,7 +76,9 @@ void FacebookLogin::Logout(Action callback) {
 void FacebookLogin::RequestUserInfo(bool isUpload, Action callback) {
     if (!isFBLoggedIn()) return callback();
     Sdk().QueryGraph(kProfileQuery, Callback<void(const std::string&)>::Unowned(
-                                        [=](const std::string& answer) { OnUserInfo(answer, isUpload, callback); }));
+                                        [isUpload, callback = std::move(callback)](const std::string& answer) {
+                                            OnUserInfo(answer, isUpload, callback);
+                                        }));
 }
 
 void FacebookLogin::OnUserInfo(const std::string& answer, bool isUpload, const Action& callback) {

@@ -24,7 +24,7 @@ public:
     /// The callback runs after a login, not after a cancel, nor when the player is logged in already.
     static void Login(Action callback);
     /// Only for a player who is logged in.
-    static void Logout(Action callback);
+    static void Logout(const Action& callback);
     /// Asks the network for the profile; the callback runs in every case.
     static void RequestUserInfo(bool isUpload, Action callback);
     /// Once the network's SDK is ready: takes up the kept profile of a player who is logged in.
