@@ -44,7 +44,7 @@ TEST_F(BotPlay, PlaysTheDailyPuzzleOfEachDay) {
 // The two events open on a Sunday, played level after level from the home screen through the event list, runs,
 // their rewards and the videos that open a second run.
 TEST_F(BotPlay, PlaysEventLevelsOneAfterAnother) {
-    options.now = DateTime(2026, 3, 1, 10);
+    options.now = DateTime(2026, 3, 1, 10).AddDays(7 * SoakSize("FIRST_WEEK", 0));
     const std::pair<ActivityType, const char*> events[] = {{ActivityType::WordSearch, GameDefine::CurrentSearchLevel},
                                                            {ActivityType::WordSwipe, GameDefine::CurrentSwipeLevel}};
     for (const auto& [event, key] : events) {

@@ -204,8 +204,9 @@ std::string Bot::FinishEventLevel(ActivityType event) {
     for (int steps = 0; steps < kStepsForALevel && level() == before; ++steps) Step();
     std::string fault;
     if (level() != before + 1) {
-        fault = fmt::format("{} level {} went to {}, on \"{}\" with {}", NameOf(event), before, level(),
-                            ActiveSceneName(), fmt::join(OpenDialogs(), ", "));
+        fault = fmt::format("{} level {} went to {} on {}, on \"{}\" with {}; it {} be started", NameOf(event), before,
+                            level(), UtcNow().ToString(), ActiveSceneName(), fmt::join(OpenDialogs(), ", "),
+                            CanStartEvent(event) ? "can" : "cannot");
     }
     AddErrors(fault, fmt::format("{} level {}", NameOf(event), before));
     m_Goal = "LevelBtn";

@@ -17,12 +17,14 @@ constexpr double kFramesPerSecond = 60;
 }  // namespace
 
 ScriptedGame::ScriptedGame(const ScriptOptions& options)
-    : m_Game(options.dataDir, options.settings, [&] {
-          Run::Provide(std::make_shared<Clock>(options.now));
-          Run::Provide(std::make_shared<Random>(options.seed));
-          Screen::SetWindowSize(options.width, options.height);
-          if (options.prepare) options.prepare();
-      }) {
+    : m_Game(options.dataDir, options.settings,
+             [&] {
+                 Run::Provide(std::make_shared<Clock>(options.now));
+                 Run::Provide(std::make_shared<Random>(options.seed));
+                 Screen::SetWindowSize(options.width, options.height);
+                 if (options.prepare) options.prepare();
+             }),
+      m_AfterFrame(options.afterFrame) {
     Frame();
 }
 
@@ -35,6 +37,7 @@ void ScriptedGame::Frame(bool draw) {
     Engine::Frame(1 / kFramesPerSecond, [&] {
         if (draw) GetWindow().Draw();
     });
+    if (m_AfterFrame) m_AfterFrame();
 }
 
 void ScriptedGame::Wait(double seconds, bool draw) {

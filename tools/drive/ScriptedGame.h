@@ -22,6 +22,8 @@ struct ScriptOptions {
     Settings settings;
     /// Runs before the game starts, to store preferences or to change what the run was handed.
     std::function<void()> prepare;
+    /// Runs after each frame, once the frame's changes are saved.
+    std::function<void()> afterFrame;
 };
 
 /// The real game with no window and no speaker, on a manual clock of 60 frames a second. Positions are pixels from
@@ -58,6 +60,7 @@ private:
 
     std::unique_ptr<Window> m_Window;
     Game m_Game;
+    std::function<void()> m_AfterFrame;
     bool m_Paused = false;
 };
 

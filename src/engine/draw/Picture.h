@@ -45,6 +45,8 @@ public:
     Vector2 Size();
     /// Frees the pixels of a picture that can be read again.
     void ReleasePixels();
+    /// Where the picture is read from; empty for one made in memory.
+    const std::filesystem::path& File() const { return m_File; }
 
 private:
     std::filesystem::path m_File;

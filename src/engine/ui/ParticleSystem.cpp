@@ -1,5 +1,6 @@
 #include "engine/ui/ParticleSystem.h"
 
+#include <chrono>
 #include <random>
 
 #include "engine/core/Time.h"
@@ -26,19 +27,31 @@ float Ramp(float share, float span) {
     return share < span ? share / span : 1;
 }
 
+Bitmap PaletteOf(const Bitmap& pixels) {
+    if (pixels.Empty()) return {};
+    const int width = std::min(kPaletteWidth, pixels.width);
+    return pixels.Shrunk(width, std::max(1, pixels.height * width / pixels.width));
+}
+
 }  // namespace
 
 void ParticleSystem::TakeColorsFrom(const Sprite& picture) {
     m_Palette = {};
-    if (!picture.GetPicture()) return;
-    const Bitmap& pixels = picture.GetPicture()->Pixels();
-    if (pixels.Empty()) return;
-    const int width = std::min(kPaletteWidth, pixels.width);
-    m_Palette = pixels.Shrunk(width, std::max(1, pixels.height * width / pixels.width));
-    picture.GetPicture()->ReleasePixels();
+    m_PendingPalette = {};
+    const std::shared_ptr<Picture>& source = picture.GetPicture();
+    if (!source) return;
+    // A landscape takes longer to decode than a frame lasts, so one from a file is read again aside; its colours are
+    // needed only once particles are emitted.
+    if (!source->File().empty()) {
+        m_PendingPalette =
+            std::async(std::launch::async, [file = source->File()] { return PaletteOf(Bitmap::Load(file)); });
+        return;
+    }
+    m_Palette = PaletteOf(source->Pixels());
 }
 
 void ParticleSystem::Play() {
+    if (m_PendingPalette.valid()) m_Palette = m_PendingPalette.get();
     m_Emitting = true;
     m_Begun = false;
     m_EmitTime = 0;
@@ -94,6 +107,8 @@ void ParticleSystem::EmitTrail() {
 }
 
 void ParticleSystem::Emit(float age, Vector2 shift) {
+    if (m_PendingPalette.valid() && m_PendingPalette.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        m_Palette = m_PendingPalette.get();
     const ParticleSettings& settings = m_Settings;
     const Vector2 direction = DirectionAt(Draw(settings.direction));
     Vector2 place = direction * settings.radius;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <limits>
 #include <vector>
 
@@ -116,6 +117,8 @@ private:
     ParticleSettings m_Settings;
     std::vector<Particle> m_Particles;
     Bitmap m_Palette;
+    /// The palette of a picture that is still being read.
+    std::future<Bitmap> m_PendingPalette;
     Mesh m_Stamp;
     bool m_Emitting = false;
     bool m_Begun = false;
