@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/levels/DataFile.h"
@@ -60,6 +61,7 @@ std::vector<std::string> DataManager::GetRandomColor(int count) {
     std::vector<std::string> shuffled(std::begin(kLineColors), std::end(kLineColors));
     Util::Reshuffle(shuffled);
     std::vector<std::string> colors;
+    colors.reserve(std::max(count, 0));
     for (int index = 0; index < count; ++index) colors.push_back(shuffled[index % shuffled.size()]);
     return colors;
 }

@@ -87,8 +87,9 @@ Tween TweenProperty(const Ref<Target>& target, T (Target::*get)() const, void (T
 }  // namespace
 
 Tween TweenValue(float from, float to, float duration, Callback<void(float)> show) {
+    const Ref<Object> owner = Tweener::OwnerOr(show.Owner());
     return TweenTo(
-        Tweener::OwnerOr(show.Owner()), [=] { return from; }, std::move(show), to, duration);
+        owner, [=] { return from; }, std::move(show), to, duration);
 }
 
 Tween MoveTo(const NodeRef& node, Space space, Vector2 to, float duration) {

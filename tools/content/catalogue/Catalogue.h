@@ -4,23 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace lumi::content {
+// The game's own list of sale types, so that the numbers written here are the ones it reads.
+#include "data/records/SaleInfo.h"
 
-/// What a product holds, by the numbers the game reads. `None` is a plain product of the shop.
-enum class SaleType {
-    None,
-    Coins,
-    Coins_Props1,
-    Props2,
-    Props1,
-    Coins_Props3,
-    Coins_Props2,
-    Coins_RemoveAd,
-    Props1_RemoveAd,
-    Props3,
-    Props3_RemoveAd,
-    WordPass,
-};
+namespace lumi::content {
 
 /// One record of the store's catalogue.
 struct Product {
