@@ -71,6 +71,8 @@ Ref<ExploreLevelItem> BuildLevelItem(const NodeRef& group, int index) {
     item.m_Bg = Make<Image>(button, "Bg", item.m_CommonSprite).Stretch();
     item.m_LevelText =
         skin::Label(button, "LevelText", skin::kAmount.Sized(32).Aligned(kLeft)).Size(100, 44).At(kTopLeft, 66, -32);
+    // A small wheel behind the letters, as the level shows them.
+    skin::Pill(button, "Wheel", skin::kInk.WithAlpha(0.08f)).Size(150);
     const auto letters = Group(button, "LetterParent").Size(0);
     for (int k = 0; k < kMostLetters; ++k) {
         item.m_LetterList.push_back(skin::Label(letters, "Letter", skin::kAmount.Sized(30)).Size(44, 40));

@@ -68,8 +68,10 @@ void BuildModifyPlayerInfoPanel(Node& root) {
     const auto grid = Group(body, "Heads").Size(kHeadColumns * kHeadPitch, 4 * kHeadPitch).At(0, -70);
     const int heads = DataManager::GetHeadSpriteLen();
     for (int entry = 0; entry <= heads; ++entry) {
-        const int row = entry / kHeadColumns;
-        const int column = entry % kHeadColumns;
+        // The social picture, shown only once the player has one, takes the last place so that no gap opens.
+        const int place = entry == 0 ? heads : entry - 1;
+        const int row = place / kHeadColumns;
+        const int column = place % kHeadColumns;
         const float x = (column - (kHeadColumns - 1) / 2.0f) * kHeadPitch;
         const float y = (1.5f - row) * kHeadPitch;
         const std::string name = entry == 0 ? "" : DataManager::GetHeadName(entry - 1);

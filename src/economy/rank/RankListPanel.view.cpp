@@ -61,7 +61,7 @@ struct TabParts {
 };
 
 TabParts BuildTab(const NodeRef& tabs, std::string name, std::string title, float x) {
-    const auto tab = skin::TapArea(tabs, std::move(name)).Size(320, 112).At(x, 0);
+    const auto tab = skin::TapArea(tabs, std::move(name)).Size(320, 120).At(x, 0);
     skin::Pill(tab, "Face", skin::kNight.WithAlpha(0.85f)).Stretch();
     const auto light = skin::Pill(tab, "BgLight", skin::kTeal).Stretch(6, 6, 6, 6);
     const auto label = skin::Label(tab, "Text", skin::kLight.Sized(40), std::move(title)).Stretch(20, 8, 20, 8);
@@ -79,7 +79,7 @@ void BuildRankListPanel(Node& root) {
     panel.m_WeekRankList->GetNode().SetActive(false);
     panel.m_FriendRankList->GetNode().SetActive(false);
 
-    const auto tabs = Group(body, "Tabs").Size(1000, 112).At(kTop, 0, -70);
+    const auto tabs = Group(body, "Tabs").Size(1000, 120).At(kTop, 0, -70);
     const TabParts all = BuildTab(tabs, "AllRankBtn", "World", -330);
     const TabParts week = BuildTab(tabs, "WeekRankBtn", "This Week", 0);
     const TabParts friends = BuildTab(tabs, "FriendRankBtn", "Friends", 330);

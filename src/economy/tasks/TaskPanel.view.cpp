@@ -20,17 +20,17 @@ constexpr const char* kRowNames[kTasksPerSet] = {
     "m_PurchaseTask", "m_DailyRewardTask", "m_EventLevelsTask"};
 
 void BuildTabs(TaskPanel& panel, const NodeRef& body) {
-    const auto track = skin::Pill(body, "Tabs", skin::kNight).Size(700, 112).At(kTop, 0, -70);
+    const auto track = skin::Pill(body, "Tabs", skin::kNight).Size(700, 120).At(kTop, 0, -70);
     // Mirrored about the middle of the track, it covers the other tab.
     const auto mirror = Group(track, "SelectRect").Stretch();
     panel.m_SelectRect = mirror;
     skin::Gloss(Group(mirror, "Highlight").Size(340, 96).At(-172, 0), skin::kTeal);
 
     const TextStyle caption = skin::kLight.Sized(44);
-    const auto daily = skin::TapArea(track, "DailyTabBtn").Size(350, 112).At(-175, 0);
+    const auto daily = skin::TapArea(track, "DailyTabBtn").Size(350, 120).At(-175, 0);
     panel.m_DailyTabBtn = daily;
     panel.m_DailyText = skin::Label(daily, "Text", caption, "Daily").Stretch(20, 0, 20, 0);
-    const auto weekly = skin::TapArea(track, "WeeklyTabBtn").Size(350, 112).At(175, 0);
+    const auto weekly = skin::TapArea(track, "WeeklyTabBtn").Size(350, 120).At(175, 0);
     panel.m_WeeklyTabBtn = weekly;
     panel.m_WeeklyText = skin::Label(weekly, "Text", caption, "Weekly").Stretch(20, 0, 20, 0);
     panel.m_WeeklyMark = MakeRemindMark(weekly, "WeeklyMark", {-40, -14});
