@@ -1,0 +1,122 @@
+
+#include <fstream>
+#include <random>
+
+#include "data/player/PlayerDataModule.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Sqlite.h"
+#include "engine/scene/Scene.h"
+#include "frame/define/GameDefine.h"
+#include "support/Bot.h"
+#include "support/Soak.h"
+
+namespace lumi {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCoins = 777;
+
+/// Ways a file can come out of a crash, a bad disk or a meddling hand.
+enum class Harm { Emptied, Halved, Scrambled, HeaderLost, Replaced, MadeAFolder };
+constexpr Harm kHarms[] = {Harm::Emptied,    Harm::Halved,   Harm::Scrambled,
+                           Harm::HeaderLost, Harm::Replaced, Harm::MadeAFolder};
+
+void Damage(const fs::path& file, Harm harm, std::mt19937& random) {
+    const auto size = fs::file_size(file);
+    switch (harm) {
+        case Harm::Emptied:
+            fs::resize_file(file, 0);
+            break;
+        case Harm::Halved:
+            fs::resize_file(file, size / 2);
+            break;
+        case Harm::Scrambled:
+        case Harm::HeaderLost: {
+            std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+            const std::uintmax_t from = harm == Harm::HeaderLost ? 0 : size / 3;
+            bytes.seekp(static_cast<std::streamoff>(from));
+            for (std::uintmax_t i = from; i < std::min(size, from + 512); ++i) bytes.put(static_cast<char>(random()));
+            break;
+        }
+        case Harm::Replaced:
+            std::ofstream(file, std::ios::trunc) << "{\"not\": \"what was here\"";
+            break;
+        case Harm::MadeAFolder:
+            fs::remove(file);
+            fs::create_directory(file);
+            break;
+    }
+}
+
+/// A player at level 31 with some coins and a level in progress, whose game has saved and ended.
+struct DamageTest : GameTest {
+    void PlayAndQuit() {
+        Store(GameDefine::CurrentLevel, "30");
+        Store(GameDefine::PlayerMoney, kCoins);
+        Start();
+        Bot bot(*this);
+        ASSERT_EQ(bot.FinishMainLevel(), "");
+        m_Coins = PlayerDataModule::Instance().Money();
+        CrossPlayOneWord();
+        Quit();
+    }
+
+    /// Leaves the level in progress, so that its history is stored.
+    void CrossPlayOneWord() {
+        Bot bot(*this);
+        bot.Step();
+        Wait(1);
+    }
+
+    /// Starts the game and checks that it reached a screen, logging no error; the bot can play on.
+    void StartAndPlay() {
+        Start();
+        EXPECT_THAT(TakeLoggedErrors(), testing::IsEmpty());
+        EXPECT_NE(ActiveSceneName(), "Loading");
+        Bot bot(*this);
+        EXPECT_EQ(bot.FinishMainLevel(), "");
+    }
+
+    int m_Coins = 0;
+};
+
+struct DamagedFile : DamageTest, testing::WithParamInterface<const char*> {};
+
+// Each file of the data folder, damaged in each way: the game starts and plays, and what the file did not hold is
+// kept. A damaged saved game goes on from its last good copy.
+TEST_P(DamagedFile, TheGameStartsAndKeepsWhatWasNotDamaged) {
+    PlayAndQuit();
+    const fs::path pristine = folder.Path().string() + ".pristine";
+    fs::copy(folder.Path(), pristine, fs::copy_options::recursive);
+    std::mt19937 random(SoakSize("SEED", 5));
+    for (const Harm harm : kHarms) {
+        SCOPED_TRACE(static_cast<int>(harm));
+        fs::remove_all(folder.Path());
+        fs::copy(pristine, folder.Path(), fs::copy_options::recursive);
+        const fs::path file = folder.Path() / GetParam();
+        ASSERT_TRUE(fs::exists(file));
+        Damage(file, harm, random);
+        StartAndPlay();
+        EXPECT_EQ(PlayerDataModule::Instance().CurrentLevelNumber(), 32);
+        EXPECT_GE(PlayerDataModule::Instance().Money(), m_Coins);
+        Quit();
+        // A folder in the spare copy's place cannot be renewed, and says so at each try.
+        if (harm == Harm::MadeAFolder && file.filename() == "preferences.spare.db") {
+            EXPECT_THAT(TakeLoggedErrors(), testing::Each(testing::HasSubstr("cannot rename")));
+        }
+    }
+    fs::remove_all(pristine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFile,
+                         testing::Values("preferences.db", "preferences.spare.db", "Database/db17.db", "config.db",
+                                         "server.db", "reports/social.jsonl"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace lumi
