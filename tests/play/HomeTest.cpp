@@ -1,5 +1,7 @@
+#include "data/player/PlayerDataModule.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Scene.h"
+#include "frame/dialogs/UIManager.h"
 #include "support/GameTest.h"
 
 namespace lumi {
@@ -108,6 +110,32 @@ TEST_F(HomeTest, TheLevelButtonLeavesForTheCrossword) {
     RegisterScene("CrossGame", [](Node&) {});
     Tap("LevelBtn", 1.5);
     EXPECT_EQ(ActiveSceneName(), "CrossGame");
+}
+
+TEST_F(HomeTest, CoinsEarnedFromAnOfferWaitForTheNextHomeScreen) {
+    // Today's sign-in pop-up was seen, so the home screen comes back with nothing over it.
+    Store("LastSignInPopupDay", options.now.DayOfYear());
+    StartHome(30);
+    const int start = PlayerDataModule::Instance().Money();
+    UIManager::Instance().ShowUI("Prefabs/FreeCoinsPanel");
+    Tap("OffersButton", 1);
+    Tap("AcceptButton", 1);
+    // The offerwall asks for the balance while the free-coins dialog is still open, so the coins wait.
+    Wait(5);
+    Tap("CloseButton", 1);
+    EXPECT_FALSE(IsOpen("Prefabs/CoinsRewardPanel"));
+
+    Tap("LevelBtn", 3);
+    ASSERT_EQ(ActiveSceneName(), "CrossGame");
+    for (int backs = 0; backs < 5 && ActiveSceneName() != "Home"; ++backs) {
+        Script().Back();
+        Wait(2);
+    }
+    ASSERT_EQ(ActiveSceneName(), "Home");
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 3));
+    Wait(1);
+    Tap("ClaimBtn", 2);
+    EXPECT_EQ(PlayerDataModule::Instance().Money(), start + 50);
 }
 
 }  // namespace

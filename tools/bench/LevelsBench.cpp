@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/ranges.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "Player.h"
 #include "crossword/WordRegionBase.h"
@@ -17,6 +20,16 @@ namespace {
 constexpr int kLevels = 500;
 constexpr int kReportEvery = 50;
 
+double ResidentMb() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(file);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
 double PeakResidentMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -24,8 +37,8 @@ double PeakResidentMb() {
 }
 
 /// Plays 500 crossword levels by pointer and prints the live nodes, tweens, routines and listeners as it goes, with
-/// the peak resident memory. Each level's first board frame is drawn, so that its pictures are held as in play. Aims:
-/// no count grows, and at most 250 MB.
+/// the peak resident memory. Drawn, each level's first board frame is drawn, so that its pictures are held as in play.
+/// Aims: no count grows, and at most 250 MB.
 void PlayFiveHundredLevels(benchmark::State& state) {
     for (auto _ : state) {
         const TempFolder folder;
@@ -38,13 +51,14 @@ void PlayFiveHundredLevels(benchmark::State& state) {
         LiveCounts last;
         int played = 0;
         for (; played < kLevels; ++played) {
-            player.Script().Frame(true);
+            player.Script().Frame(state.range(0) != 0);
             if (played % kReportEvery == 0) {
                 last = CountLive();
                 if (played == 0) first = last;
-                fmt::print("level {:4}: {:5} nodes {:4} tweens {:4} routines {:4} listeners, peak {:.0f} MB\n",
-                           PlayerDataModule::Instance().CurrentLevel(), last.nodes, last.tweens, last.routines,
-                           last.listeners, PeakResidentMb());
+                fmt::print(
+                    "level {:4}: {:5} nodes {:4} tweens {:4} routines {:4} listeners, {:.0f} MB, peak {:.0f} MB\n",
+                    PlayerDataModule::Instance().CurrentLevel(), last.nodes, last.tweens, last.routines, last.listeners,
+                    ResidentMb(), PeakResidentMb());
                 std::fflush(stdout);
             }
             if (!player.FinishCrossLevel()) {
@@ -70,7 +84,9 @@ void PlayFiveHundredLevels(benchmark::State& state) {
         state.counters["peak_mb"] = PeakResidentMb();
     }
 }
-BENCHMARK(PlayFiveHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
+// Undrawn too, to tell what the drawing holds from what the game does.
+BENCHMARK(PlayFiveHundredLevels)->Arg(0)->ArgName("drawn")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PlayFiveHundredLevels)->Arg(1)->ArgName("drawn")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace lumi

@@ -158,6 +158,8 @@ bool TimedPlayer::FinishCrossLevel() {
         }
         if (open.empty()) break;
         CloseDialogs();
+        // A tip of the guide stands over the wheel until it is read.
+        if (Shows("TipPanel/GotIT")) Tap("TipPanel/GotIT", 2);
         for (const std::string& answer : open) {
             SwipeOnWheel(answer);
             Wait(0.6);
