@@ -25,6 +25,7 @@ namespace {
 /// Past this many back keys a dialog is taken to ignore them, and its own way out is tapped.
 constexpr int kBacksBeforeTapping = 3;
 constexpr int kStepsForALevel = 600;
+constexpr int kEventLevels = 3000;
 
 /// Where a node of that name could be tapped now: active, shown, reached by a tap and, if a button, enabled.
 std::optional<Vector2> Tappable(const GameTest& test, std::string_view name) {
@@ -204,7 +205,8 @@ std::string Bot::FinishEventLevel(ActivityType event) {
     const bool canStart = CanStartEvent(event) || ActiveSceneName() != "Home";
     for (int steps = 0; canStart && steps < kStepsForALevel && level() == before; ++steps) Step();
     std::string fault;
-    if (level() != before + 1) {
+    // Both events go on from their first level after their last.
+    if (level() != (before + 1) % kEventLevels) {
         fault = fmt::format("{} level {} went to {} on {}, on \"{}\" with {}; it {} be started", NameOf(event), before,
                             level(), UtcNow().ToString(), ActiveSceneName(), fmt::join(OpenDialogs(), ", "),
                             CanStartEvent(event) ? "can" : "cannot");
