@@ -44,22 +44,27 @@ TEST_F(BotPlay, PlaysTheDailyPuzzleOfEachDay) {
 // The two events open on a Sunday, played level after level from the home screen through the event list, runs,
 // their rewards and the videos that open a second run.
 TEST_F(BotPlay, PlaysEventLevelsOneAfterAnother) {
-    options.now = DateTime(2026, 3, 1, 10).AddDays(7 * SoakSize("FIRST_WEEK", 0));
+    int week = SoakSize("FIRST_WEEK", 0);
+    // The clock runs on while the game plays, so that each Sunday is set anew.
+    const auto startOnSunday = [&] {
+        Quit();
+        options.now = DateTime(2026, 3, 1, 10).AddDays(7 * week);
+        StartAtLevel(30);
+    };
     const std::pair<ActivityType, const char*> events[] = {{ActivityType::WordSearch, GameDefine::CurrentSearchLevel},
                                                            {ActivityType::WordSwipe, GameDefine::CurrentSwipeLevel}};
     for (const auto& [event, key] : events) {
         SCOPED_TRACE(NameOf(event));
         const int first = SoakSize("FIRST_EVENT_LEVEL", 0);
         Store(key, first);
-        StartAtLevel(30);
+        startOnSunday();
         Bot bot(*this);
         for (int level = first; level < first + SoakSize("EVENT_LEVELS", 4); ++level) {
             std::string fault = bot.FinishEventLevel(event);
             if (!fault.empty() && !bot.CanStartEvent(event)) {
                 // The day's runs are spent; the events open again on the next Sunday.
-                Quit();
-                options.now = options.now.AddDays(7);
-                StartAtLevel(30);
+                ++week;
+                startOnSunday();
                 fault = bot.FinishEventLevel(event);
             }
             ASSERT_EQ(fault, "");

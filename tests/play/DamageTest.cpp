@@ -81,6 +81,57 @@ struct DamageTest : GameTest {
     int m_Coins = 0;
 };
 
+// Stored values, damaged one at a time: texts cut short, emptied, replaced by nonsense or by numbers, and numbers
+// turned to text or pushed to their ends. The game starts and plays, and keeps the player's coins and level when
+// they were not what was damaged.
+TEST_F(DamageTest, EachStoredValueDamagedStillStartsAndPlays) {
+    PlayAndQuit();
+    const fs::path pristine = folder.Path().string() + ".pristine";
+    fs::copy(folder.Path(), pristine, fs::copy_options::recursive);
+    std::vector<std::pair<std::string, SqlValue>> stored;
+    {
+        Sqlite database(folder.Path() / "preferences.db", Sqlite::Mode::ReadOnly);
+        for (const SqlRow& row : database.Query("SELECT key, value FROM preferences")) {
+            stored.emplace_back(row.Text(0), row.cells[1]);
+        }
+    }
+    ASSERT_GT(stored.size(), 20u);
+    const auto damages = [](const SqlValue& value) -> std::vector<SqlValue> {
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            return {std::string(),
+                    text->substr(0, text->size() / 2),
+                    std::string("{\"[") + *text,
+                    std::string("\xff\xfe\x00garbage", 10),
+                    std::int64_t{-2147483648},
+                    std::string(5000, '9')};
+        }
+        return {std::string("not a number"), std::int64_t{-1}, std::int64_t{2147483647}, 1e300};
+    };
+    std::mt19937 random(SoakSize("SEED", 5));
+    std::ranges::shuffle(stored, random);
+    stored.resize(std::min<std::size_t>(stored.size(), SoakSize("DAMAGED_KEYS", 6)));
+    for (const auto& [key, value] : stored) {
+        auto ways = damages(value);
+        if (SoakSize("ALL_DAMAGES", 0) == 0) ways = {ways[random() % ways.size()]};
+        for (const SqlValue& damaged : ways) {
+            SCOPED_TRACE(key);
+            fs::remove_all(folder.Path());
+            fs::copy(pristine, folder.Path(), fs::copy_options::recursive);
+            Sqlite(folder.Path() / "preferences.db")
+                .Execute("UPDATE preferences SET value = ? WHERE key = ?", {damaged, key});
+            StartAndPlay();
+            if (key != GameDefine::CurrentLevel) {
+                EXPECT_EQ(PlayerDataModule::Instance().CurrentLevelNumber(), 32);
+            }
+            if (key != GameDefine::PlayerMoney) {
+                EXPECT_GE(PlayerDataModule::Instance().Money(), m_Coins);
+            }
+            Quit();
+        }
+    }
+    fs::remove_all(pristine);
+}
+
 struct DamagedFile : DamageTest, testing::WithParamInterface<const char*> {};
 
 // Each file of the data folder, damaged in each way: the game starts and plays, and what the file did not hold is

@@ -201,7 +201,8 @@ std::string Bot::FinishEventLevel(ActivityType event) {
     const int before = level();
     m_Goal = "ActivityBtn";
     m_Event = event;
-    for (int steps = 0; steps < kStepsForALevel && level() == before; ++steps) Step();
+    const bool canStart = CanStartEvent(event) || ActiveSceneName() != "Home";
+    for (int steps = 0; canStart && steps < kStepsForALevel && level() == before; ++steps) Step();
     std::string fault;
     if (level() != before + 1) {
         fault = fmt::format("{} level {} went to {} on {}, on \"{}\" with {}; it {} be started", NameOf(event), before,

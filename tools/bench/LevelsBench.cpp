@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "Floor.h"
 #include "Player.h"
 #include "crossword/WordRegionBase.h"
 #include "data/player/PlayerDataModule.h"
@@ -52,6 +53,8 @@ void PlayFiveHundredLevels(benchmark::State& state) {
         int played = 0;
         for (; played < kLevels; ++played) {
             player.Script().Frame(state.range(0) != 0);
+            // With no window, the renderer would queue what it was given, pictures and all, for later.
+            FinishDrawing();
             if (played % kReportEvery == 0) {
                 last = CountLive();
                 if (played == 0) first = last;

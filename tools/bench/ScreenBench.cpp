@@ -65,10 +65,20 @@ BENCHMARK_CAPTURE(DailyFrame, drawn, true)->Unit(benchmark::kMillisecond)->UseRe
 void LineFrame(benchmark::State& state, bool draw) {
     HomePlayer player;
     player.Enter("LineGame");
-    const auto& game = *LineGame::LineGame::Instance();
-    const Vector2 middle =
-        (WindowRectOf(game.CellAt(0, 0)->GetNode()).Center() + WindowRectOf(game.CellAt(4, 4)->GetNode()).Center()) /
-        2.0f;
+    const auto game = LineGame::LineGame::Instance();
+    if (!game) return state.SkipWithError("the line mode did not open");
+    Vector2 middle{0};
+    int cells = 0;
+    for (const auto& [answer, letters] : game->History().LetterDataDict) {
+        for (const auto& letter : letters) {
+            if (const auto* cell = game->CellAt(letter.Row, letter.Col)) {
+                middle += WindowRectOf(cell->GetNode()).Center();
+                ++cells;
+            }
+        }
+    }
+    if (cells == 0) return state.SkipWithError("the line board is empty");
+    middle /= static_cast<float>(cells);
     player.Circle(state, "line board, mid-trace", middle, 250, draw);
 }
 BENCHMARK_CAPTURE(LineFrame, undrawn, false)->Unit(benchmark::kMillisecond);

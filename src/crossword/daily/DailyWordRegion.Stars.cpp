@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kEntryX = 2.7f;
 constexpr float kEntryHeight = 1.5f;
+// Darkens a star not yet reached, so that its white number stands out from it.
+constexpr Color kUnreachedTint = Color::Hex(0x8a93b0);
 
 DailyButterfly::Perch PerchOf(const LetterCell& cell) {
     return {.V2Index = cell.V2Index, .position = cell.GetNode().Position(), .mul = cell.Mul()};
@@ -154,6 +156,7 @@ void DailyWordRegion::RefreshStarUI() {
     for (std::size_t i = 0; i < DailyRules::kStarMarks.size(); ++i) {
         const bool reached = stars >= DailyRules::kStarMarks[i];
         marks[i]->SetSprite(reached ? m_FillStar : m_NoFillStar);
+        marks[i]->SetColor(reached ? kWhite : kUnreachedTint);
         labels[i]->SetColor(reached ? kBlack : kWhite);
     }
 }

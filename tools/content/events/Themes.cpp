@@ -16,7 +16,7 @@ constexpr std::size_t kShortestWord = 3;
 constexpr std::size_t kLongestTitle = 18;
 
 std::string ReadTitle(const AssetLine& line, const std::vector<Theme>& earlier) {
-    const auto title = line.text.substr(1, line.text.size() - 2);
+    auto title = line.text.substr(1, line.text.size() - 2);
     // A word-search level is a text whose pieces are parted by '#'.
     if (!line.text.ends_with(']') || title.empty() || title.size() > kLongestTitle || title.find('#') != title.npos) {
         line.Fail("a title is 1 to {} characters in square brackets, without '#'", kLongestTitle);

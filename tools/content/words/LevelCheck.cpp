@@ -114,7 +114,7 @@ private:
 void CheckLevels(const Levels& levels, const Vocabulary& vocabulary) {
     std::set<std::string> wheels;
     const auto checkAny = [&](const Level& level, std::string name, Familiarity rarest) {
-        const LevelCheck check(level, std::move(name));
+        LevelCheck check(level, std::move(name));
         check.CheckAnswers(vocabulary, rarest);
         check.CheckBoard();
         check.Expect(wheels.insert(SortedLetters(level.wheel)).second, "has the letters of another level");
