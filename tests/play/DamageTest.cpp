@@ -1,4 +1,9 @@
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 #include <random>
 
@@ -130,6 +135,41 @@ TEST_F(DamageTest, EachStoredValueDamagedStillStartsAndPlays) {
         }
     }
     fs::remove_all(pristine);
+}
+
+// With the disk full the game still starts and plays, and says that it cannot save; what it had saved before is kept.
+TEST_F(DamageTest, AFullDiskLetsTheGamePlayAndKeepsWhatWasSaved) {
+    PlayAndQuit();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // No file may grow past what it holds now, nor any new one be written.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{0, 0};
+        setrlimit(RLIMIT_FSIZE, &full);
+        int status = 0;
+        try {
+            Start();
+            status = ActiveSceneName() == "Loading" ? 4 : 0;
+            Bot bot(*this);
+            // Its faults include the logged "Cannot save the game", which is what should be said.
+            bot.FinishMainLevel();
+            if (status == 0 && PlayerDataModule::Instance().CurrentLevelNumber() != 32) status = 5;
+            game.reset();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "The game did not start on a full disk: {}\n", error.what());
+            status = 3;
+        }
+        _exit(status);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    StartAndPlay();
+    EXPECT_GE(PlayerDataModule::Instance().CurrentLevelNumber(), 32);
+    EXPECT_GE(PlayerDataModule::Instance().Money(), m_Coins);
 }
 
 struct DamagedFile : DamageTest, testing::WithParamInterface<const char*> {};

@@ -58,8 +58,33 @@ Preferences::Values PreferenceFile::Load() {
         }
         return TryRead().value();
     } catch (const std::exception& error) {
+        // A full disk still lets the saved game be read; saving tries again at each commit.
+        m_Database.reset();
+        if (auto values = ReadFrozen()) {
+            LogWarning("The saved game is read, but cannot be written: {}", error.what());
+            return *values;
+        }
         ThrowUnwritable(m_Path.parent_path(), error.what());
     }
+}
+
+std::optional<Preferences::Values> PreferenceFile::ReadFrozen() const {
+    try {
+        if (!fs::exists(m_Path)) return Preferences::Values{};
+        Sqlite frozen(m_Path, Sqlite::Mode::Frozen);
+        Preferences::Values values;
+        for (const SqlRow& row : frozen.Query("SELECT key, value FROM preferences")) {
+            if (auto value = FromCell(row.cells[1])) values.emplace(row.Text(0), std::move(*value));
+        }
+        return values;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void PreferenceFile::Open() {
+    m_Database.emplace(m_Path);
+    m_Database->Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 
 std::optional<Preferences::Values> PreferenceFile::TryRead() {
@@ -82,6 +107,8 @@ std::optional<Preferences::Values> PreferenceFile::TryRead() {
 }
 
 void PreferenceFile::Write(const std::set<std::string>& keys, const Preferences::Values& values) {
+    // Only the changes are written: the file may hold newer values than could be read from it.
+    if (!m_Database) Open();
     m_Database->Transaction([&] {
         for (const std::string& key : keys) {
             if (const auto found = values.find(key); found != values.end()) {
@@ -95,7 +122,7 @@ void PreferenceFile::Write(const std::set<std::string>& keys, const Preferences:
 }
 
 void PreferenceFile::Sync() {
-    if (!m_SpareIsStale) return;
+    if (!m_SpareIsStale || !m_Database) return;
     m_Database->Execute("PRAGMA wal_checkpoint(TRUNCATE)");
 
     // The old spare stays until the new one is whole and on the disk.

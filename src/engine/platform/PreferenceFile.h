@@ -15,7 +15,8 @@ public:
 
     /// Opens the database. A damaged one is set aside, and the spare copy takes its place.
     Preferences::Values Load();
-    /// Stores the given keys as `values` has them, all or none.
+    /// Stores the given keys as `values` has them, all or none. After a load that could only read, it opens the
+    /// database again first.
     void Write(const std::set<std::string>& keys, const Preferences::Values& values);
     void Sync();
 
@@ -27,6 +28,9 @@ private:
 
     /// Nothing when the database is damaged, which sets it aside.
     std::optional<Preferences::Values> TryRead();
+    /// Reads the database without writing anything; nothing when it cannot.
+    std::optional<Preferences::Values> ReadFrozen() const;
+    void Open();
 
     std::filesystem::path m_Path;
     std::filesystem::path m_SparePath;

@@ -62,9 +62,16 @@ void Sqlite::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 Sqlite::Sqlite(const std::filesystem::path& file, Mode mode) {
-    const int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int flags = mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    std::string name = file.string();
+    if (mode == Mode::Frozen) {
+        flags |= SQLITE_OPEN_URI;
+        std::string escaped;
+        for (const char c : name) escaped += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string(1, c);
+        name = "file:" + escaped + "?immutable=1";
+    }
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     m_Connection.reset(connection);
     Check(result);
     if (mode == Mode::ReadWrite) {

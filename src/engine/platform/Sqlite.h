@@ -44,6 +44,8 @@ public:
         ReadOnly,
         /// Made when missing, and kept with a write-ahead log.
         ReadWrite,
+        /// Read as the main file stands, with no lock and no log: for a file on a disk that takes no writes.
+        Frozen,
     };
 
     /// The file ":memory:" is a database in memory.
