@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 
 #include "Floor.h"
 #include "crossword/WordRegionBase.h"
@@ -36,13 +37,15 @@ std::optional<Vector2> TouchablePlace(std::string_view pathEnd) {
 
 }  // namespace
 
-TimedPlayer::TimedPlayer(const ScriptOptions& options, bool draw) : m_Script(options), m_Draw(draw) {}
+TimedPlayer::TimedPlayer(const ScriptOptions& options, bool draw, bool paced)
+    : m_Script(options), m_Draw(draw), m_Paced(paced) {}
 
 void TimedPlayer::Frame() {
     const auto start = Steady::now();
     m_Script.Frame(m_Draw);
     if (m_Draw) FinishDrawing();
     const double ms = std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+    if (m_Paced) std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
     if (!m_LongestByStep.empty()) m_LongestByStep.back().second = std::max(m_LongestByStep.back().second, ms);
     if (ms <= m_Longest) return;
     m_Longest = ms;

@@ -13,7 +13,9 @@ namespace lumi {
 /// The real game played by pointer for the long benchmarks, every frame timed, and drawn to the end when asked.
 class TimedPlayer {
 public:
-    TimedPlayer(const ScriptOptions& options, bool draw);
+    /// `paced` frames take at least a 60th of a second, as the game's own do, so that work the game does aside has the
+    /// time it would have.
+    TimedPlayer(const ScriptOptions& options, bool draw, bool paced = false);
 
     void Frame();
     void Wait(double seconds);
@@ -53,6 +55,7 @@ private:
 
     ScriptedGame m_Script;
     bool m_Draw;
+    bool m_Paced;
     std::string m_Step;
     double m_Longest = 0;
     std::string m_LongestStep;

@@ -23,13 +23,13 @@ int LastLevelOfAScenery() {
 }
 
 /// The longest frame after the loading screen on a route through the game: home, the crossword, on to a level of a
-/// new scenery, the event list, an event mode and home again. Aim: 33 ms, drawn.
+/// new scenery, the event list, an event mode and home again, at the pace of the game. Aim: 33 ms, drawn.
 void LongestFrameOnARoute(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     for (auto _ : state) {
         const TempFolder folder;
-        TimedPlayer player({.dataDir = folder.Path(), .prepare = [] { Prefs().SetString("CurrentLevel", "60"); }},
-                           draw);
+        TimedPlayer player({.dataDir = folder.Path(), .prepare = [] { Prefs().SetString("CurrentLevel", "60"); }}, draw,
+                           true);
         player.SetStep("loading");
         for (int frames = 0; frames < 600 && ActiveSceneName() == "Loading"; ++frames) player.Frame();
         player.ResetLongest();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 
 namespace lumi {
@@ -34,7 +35,10 @@ void Renderer::Draw() {
     SDL_SetRenderDrawColor(m_Renderer, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
     SDL_RenderClear(m_Renderer);
     m_DrawCalls = 0;
-    for (std::size_t i = 0; i < m_Items.size(); ++i) {
+    // What lies under a full-screen page is never seen, and filling its pixels costs as much as the page's own.
+    std::size_t first = m_Items.size();
+    while (first > 0 && !(m_Meshes[first - 1] && Covers(m_Items[first - 1], *m_Meshes[first - 1]))) --first;
+    for (std::size_t i = first > 0 ? first - 1 : 0; i < m_Items.size(); ++i) {
         if (m_Meshes[i]) Add(m_Items[i], *m_Meshes[i]);
     }
     Flush();
@@ -55,6 +59,27 @@ void Renderer::BuildMeshes() {
         const float scale = std::max(glm::length(toWorld.x), glm::length(toWorld.y)) * m_Camera.x.x / canvasDensity;
         Guarded([&] { m_Meshes[i] = &graphic.CurrentMesh(&m_Store, canvasDensity, scale); });
     }
+}
+
+bool Renderer::Covers(const DrawItem& item, const Mesh& mesh) const {
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (!image || mesh.vertices.size() != 4 || item.inherited.alpha < 1) return false;
+    const std::shared_ptr<Picture>& picture = image->GetSprite().GetPicture();
+    if (!picture || picture->File().extension() != ".jpg") return false;
+    const Affine toWindow = m_Camera * item.graphic->GetNode().ToWorld();
+    if (toWindow.x.y != 0 || toWindow.y.x != 0) return false;
+    Vector2 low = toWindow(mesh.vertices[0].position);
+    Vector2 high = low;
+    for (const Vertex& vertex : mesh.vertices) {
+        if (vertex.color.a < 1) return false;
+        low = glm::min(low, toWindow(vertex.position));
+        high = glm::max(high, toWindow(vertex.position));
+    }
+    const Rect clip = m_Camera.Bounds(item.inherited.clip);
+    const auto holdsScreen = [&](Vector2 min, Vector2 max) {
+        return min.x <= m_Screen.min.x && min.y <= m_Screen.min.y && max.x >= m_Screen.max.x && max.y >= m_Screen.max.y;
+    };
+    return holdsScreen(low, high) && holdsScreen(clip.min, clip.max);
 }
 
 void Renderer::Add(const DrawItem& item, const Mesh& mesh) {

@@ -27,6 +27,8 @@ private:
     };
 
     void BuildMeshes();
+    /// Whether the mesh hides the whole screen: a plain, opaque photograph over all of it.
+    bool Covers(const DrawItem& item, const Mesh& mesh) const;
     void Add(const DrawItem& item, const Mesh& mesh);
     void Flush();
 
