@@ -32,35 +32,22 @@ void HomePanel::ControllerBtnEnable(bool state) {
     m_WordPassBtn->ControllerBtnEnable(state);
 }
 
-void HomePanel::SetHiddenState() {
-    for (const SideButton* side : SideButtons()) {
-        side->rect->SetAnchoredPosition(side->away);
-    }
-    m_CanvasGroup->SetAlpha(0);
-    for (const NodeRef& node : CornerButtons()) node->SetLocalScale(0);
-    LevelBtn->GetNode().SetLocalScale(0);
-    DailyGameBtn->GetNode().SetLocalScale(0);
-    GroupOf(LevelBtn)->SetAlpha(kButtonFade);
-    GroupOf(DailyGameBtn)->SetAlpha(kButtonFade);
-}
-
-void HomePanel::SetShownState() {
-    for (const SideButton* side : SideButtons()) {
-        side->rect->SetAnchoredPosition(side->home);
-    }
-    m_CanvasGroup->SetAlpha(1);
-    for (const NodeRef& node : CornerButtons()) node->SetLocalScale(1);
-    LevelBtn->GetNode().SetLocalScale(1);
-    DailyGameBtn->GetNode().SetLocalScale(1);
-    GroupOf(LevelBtn)->SetAlpha(1);
-    GroupOf(DailyGameBtn)->SetAlpha(1);
+void HomePanel::SetRestingState(bool shown) {
+    for (const SideButton* side : SideButtons()) side->rect->SetAnchoredPosition(shown ? side->home : side->away);
+    m_CanvasGroup->SetAlpha(shown ? 1 : 0);
+    const float scale = shown ? 1 : 0;
+    for (const NodeRef& node : CornerButtons()) node->SetLocalScale(scale);
+    LevelBtn->GetNode().SetLocalScale(scale);
+    DailyGameBtn->GetNode().SetLocalScale(scale);
+    GroupOf(LevelBtn)->SetAlpha(shown ? 1 : kButtonFade);
+    GroupOf(DailyGameBtn)->SetAlpha(shown ? 1 : kButtonFade);
 }
 
 void HomePanel::PlayAni() {
     ControllerBtnEnable(true);
     m_Sequence.Kill();
     KillTweensWithId(kAniId);
-    SetHiddenState();
+    SetRestingState(false);
 
     const Sequence sequence(this);
     sequence.SetId(kAniId);
@@ -85,7 +72,7 @@ void HomePanel::TransitionAni(Action callback) {
     ControllerBtnEnable(false);
     m_Sequence.Kill();
     KillTweensWithId(kAniId);
-    SetShownState();
+    SetRestingState(true);
 
     const Sequence sequence(this);
     sequence.SetId(kAniId);

@@ -77,7 +77,7 @@ void HomePanel::Start() {
     const DateTime today = UtcNow();
     DailyMonthText->SetText(Util::getMonthString(std::to_string(today.Month())));
     DailyDayText->SetText(std::to_string(today.Day()));
-    SetHiddenState();
+    SetRestingState(false);
     if (EffectLayerManager* layers = EffectLayerManager::Instance().Get()) layers->LoadMonthdEffectLayer();
     ShowHomeDialogUI();
     TapjoyOfferwall::Instance().UpdateRewardedBalance();

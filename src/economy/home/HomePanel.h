@@ -71,8 +71,8 @@ private:
     void UpdateTaskMark();
     void WeeklySignInSigned();
     void ShowWordPassAni();
-    void SetHiddenState();
-    void SetShownState();
+    /// Puts every button in place, or hidden away: where the leave and the entry animations begin.
+    void SetRestingState(bool shown);
     /// The buttons at the sides, which slide in and out.
     std::array<const SideButton*, 6> SideButtons() const;
     /// The buttons in the corners, which grow in and shrink away.
