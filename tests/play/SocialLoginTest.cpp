@@ -98,5 +98,26 @@ TEST_F(SocialLoginTest, ALoginThatAnswersAfterTheOfferHasClosedStillPays) {
     EXPECT_EQ(TextOf("FacebookLoginBtn/Text"), "Logout with Facebook");
 }
 
+TEST_F(SocialLoginTest, EachStartAsksForTheProfileAgainAndSendsItToTheServer) {
+    StartAtProfile();
+    Tap("FacebookLoginBtn");
+    Tap("LoginButton", 0.1);
+    AcceptSheet();
+    ASSERT_TRUE(WaitUntil([] { return ActiveSceneName() == "Home"; }, 5));
+    const int uid = Player().UID();
+    Quit();
+    {
+        server::PlayerStore store(folder.Path() / "server.db");
+        server::Player player = store.Find(uid).value();
+        player.socialPicture.clear();
+        store.Save(player);
+    }
+
+    Start();
+    Wait(2);
+    EXPECT_THAT(server::PlayerStore(folder.Path() / "server.db").Find(uid)->socialPicture,
+                testing::HasSubstr("/1000/picture"));
+}
+
 }  // namespace
 }  // namespace lumi
