@@ -48,6 +48,25 @@ TEST_F(OfferwallTest, PaysTheEarnedBalanceOnceNoDialogIsOpen) {
     EXPECT_FALSE(IsOpen("Prefabs/CoinsRewardPanel"));
 }
 
+TEST_F(OfferwallTest, CoinsThatTheServiceDidNotGiveUpAreNotPaid) {
+    LaunchQuietly();
+    Service().refusesSpends = true;
+    CompleteOffer();
+    Tap("CloseButton", 5);
+    for (int check = 0; check < 2; ++check) {
+        Offerwall().UpdateRewardedBalance();
+        Wait(1);
+        EXPECT_FALSE(IsOpen("Prefabs/CoinsRewardPanel"));
+    }
+
+    // The balance stayed on the service, and is paid once the spend goes through.
+    Service().refusesSpends = false;
+    Offerwall().UpdateRewardedBalance();
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 2));
+    Wait(1);
+    EXPECT_TRUE(ShowsText("+50 coins"));
+}
+
 TEST_F(OfferwallTest, WithoutAConnectionTheFreeCoinsDialogSaysSo) {
     options.settings.online = false;
     LaunchQuietly();

@@ -99,10 +99,15 @@ void TapjoyOfferwall::OnBalance(const OfferwallSdk::Balance& balance) {
     if (!balance.error.empty()) return LogNotice("balance failed: " + balance.error);
     LogNotice(fmt::format("balance {} {}", balance.currency, balance.amount));
     if (balance.currency != kCurrency || balance.amount <= 0) return;
-    Sdk().Spend(balance.amount, Callback<void(const OfferwallSdk::Balance&)>::Unowned([](const auto& answer) {
-                    LogNotice(answer.error.empty() ? "spent" : "spend failed: " + answer.error);
-                }));
-    UIManager::Instance().ShowUI("Prefabs/CoinsRewardPanel", {balance.amount, std::string("OFFERS REWARD")});
+    // Paid only once the service has taken the coins from its balance: a spend that fails leaves them there, and
+    // the next check offers them again rather than paying them twice.
+    const int amount = balance.amount;
+    Sdk().Spend(amount,
+                {this, [amount](const OfferwallSdk::Balance& answer) {
+                     if (!answer.error.empty()) return LogNotice("spend failed: " + answer.error);
+                     LogNotice("spent");
+                     UIManager::Instance().ShowUI("Prefabs/CoinsRewardPanel", {amount, std::string("OFFERS REWARD")});
+                 }});
 }
 
 }  // namespace lumi
