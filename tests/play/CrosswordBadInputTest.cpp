@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "frame/game/GameManager.h"
 #include "support/CrossPlayer.h"
-#include "support/GameTest.h"
+#include "support/CrosswordTest.h"
 
 namespace lumi {
 namespace {
@@ -14,27 +14,12 @@ using namespace CrossPlay;
 
 /// What a player does wrong, or a phone does to a game: nothing of it may crash the board, leave the buttons locked,
 /// or take coins without giving their letters.
-class CrosswordBadInput : public GameTest {
+class CrosswordBadInput : public CrosswordTest {
 protected:
     void Open(int level) {
         Store("PlayerMoney", 5000);
         StartAtLevel(level);
         GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
-    }
-
-    bool InPlay() {
-        return WaitUntil([] {
-            const auto& board = WordRegionBase::Instance();
-            return board && board->CurGameState == GameState::Start;
-        });
-    }
-
-    void CloseDialogs() {
-        Wait(0.5);
-        for (int tries = 0; tries < 5 && !OpenDialogs().empty(); ++tries) {
-            Script().Back();
-            Wait(1);
-        }
     }
 
     static std::set<IntVector2> RevealedCells() {

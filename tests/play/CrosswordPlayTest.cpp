@@ -9,7 +9,7 @@
 #include "frame/game/GameManager.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "support/CrossPlayer.h"
-#include "support/GameTest.h"
+#include "support/CrosswordTest.h"
 
 namespace lumi {
 namespace {
@@ -19,34 +19,11 @@ using namespace CrossPlay;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 
-class CrosswordPlay : public GameTest {
+class CrosswordPlay : public CrosswordTest {
 protected:
-    bool InPlay() {
-        return WaitUntil([] {
-            const auto& board = WordRegionBase::Instance();
-            return board && board->CurGameState == GameState::Start;
-        });
-    }
-
-    /// Closes what pops up once the board has opened, a sale offer as a rule.
-    void CloseDialogs() {
-        Wait(0.5);
-        for (int tries = 0; tries < 5 && !OpenDialogs().empty(); ++tries) {
-            Script().Back();
-            Wait(1);
-        }
-    }
-
     /// Swipes every open answer and goes on through the level-complete panel.
     void FinishLevel() {
-        ASSERT_TRUE(InPlay());
-        CloseDialogs();
-        for (const std::string& answer : OpenAnswers()) {
-            SwipeOnWheel(Script(), answer);
-            Wait(0.6);
-        }
-        ASSERT_TRUE(WaitUntil([this] { return Shows("CompletePanel/NextBtn"); }, 20));
-        Wait(4);
+        SwipeToCompletePanel();
         Tap("NextBtn", 1);
         // The stand-in interstitial goes at a tap.
         TapAt({540, 960});
@@ -162,14 +139,7 @@ TEST_F(CrosswordPlay, LevelTwelveGreetsWithItsGift) {
 TEST_F(CrosswordPlay, TheBackButtonOfTheLevelCompletePanelGoesHomeWithTheLevelPassed) {
     StartAtLevel(30);
     GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
-    ASSERT_TRUE(InPlay());
-    CloseDialogs();
-    for (const std::string& answer : OpenAnswers()) {
-        SwipeOnWheel(Script(), answer);
-        Wait(0.6);
-    }
-    ASSERT_TRUE(WaitUntil([this] { return Shows("CompletePanel/NextBtn"); }, 20));
-    Wait(4);
+    SwipeToCompletePanel();
     Tap("BackBtn", 1);
     ASSERT_TRUE(WaitUntil([] { return ActiveSceneName() == "Home"; }));
     EXPECT_EQ(PlayerDataModule::Instance().CurrentLevel(), "31");
