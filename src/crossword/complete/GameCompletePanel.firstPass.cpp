@@ -28,14 +28,6 @@ constexpr float kBobHeight = 120;
 
 constexpr float kGiftCoinsDelay = 1.85f;
 
-/// A world x near the wanted one, moved aside when a light has dropped there already.
-float SpreadOut(float x, const std::vector<float>& taken) {
-    if (std::ranges::none_of(taken, [x](float other) { return std::abs(other - x) < 0.2f; })) return x;
-    const float limit = 0.8f * Screen::ToWorld(Screen::Size()).x;
-    const float step = Rng().Range(0.4f, 0.8f);
-    return std::clamp(Rng().Unit() < 0.5f ? x + step : x - step, -limit, limit);
-}
-
 std::string IconOf(GameRewardType gift) {
     return gift == GameRewardType::Coin ? "coins" : ToLower(NameOf(gift));
 }
@@ -52,7 +44,8 @@ void GameCompletePanel::DropLights(const Lights& lightList) {
         if (!light) continue;
         Node& node = light->GetNode();
         const Vector2 from = node.Position();
-        const float x = taken.emplace_back(lightList.size() <= kMostSpreadLights ? SpreadOut(from.x, taken) : from.x);
+        const float x =
+            taken.emplace_back(lightList.size() <= kMostSpreadLights ? SpreadLightX(from.x, taken) : from.x);
         const float y = m_ScenerySlider->GetNode().Position().y + Rng().Range(-0.5f, 0.5f);
         MoveTo(node, Space::World, {x, y}, std::abs(from.y - y) * kDropSecondsPerUnit)
             .SetEase(Ease::OutBack)

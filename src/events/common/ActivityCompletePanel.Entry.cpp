@@ -21,14 +21,6 @@ constexpr float kFlightTime = 0.5f;
 /// Fewer lights than this keep out of each other's way.
 constexpr int kCrowd = 9;
 
-/// Moves a light aside that would fall too close to an earlier one. In world units.
-float SpreadX(float x, const std::vector<float>& taken) {
-    if (std::ranges::none_of(taken, [x](float other) { return std::abs(other - x) < 0.2f; })) return x;
-    const float reach = 0.8f * Screen::ToWorld(Screen::Size()).x;
-    const float shift = Rng().Range(0.4f, 0.8f);
-    return std::clamp(Rng().Range(0, 2) ? x + shift : x - shift, -reach, reach);
-}
-
 }  // namespace
 
 void ActivityCompletePanel::PlayAni(LightList lightList) {
@@ -95,7 +87,7 @@ void ActivityCompletePanel::DropLights(const LightList& lightList) {
     std::vector<float> taken;
     for (const auto& light : lightList) {
         const Vector2 from = light->GetNode().Position();
-        taken.push_back(lightList.size() < kCrowd ? SpreadX(from.x, taken) : from.x);
+        taken.push_back(lightList.size() < kCrowd ? SpreadLightX(from.x, taken) : from.x);
         const Vector2 to{taken.back(), floor + Rng().Range(-0.5f, 0.5f)};
         MoveTo(light, Space::World, to, std::max(0.0f, (from.y - to.y) / m_LightSpeed))
             .SetEase(Ease::OutBack)

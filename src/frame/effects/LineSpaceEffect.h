@@ -24,4 +24,8 @@ private:
 
 void BuildLineSpaceEffect(Node& root);
 
+/// Where a light dropping at world x lands: there, unless it would fall within 0.2 of a light that already has, in
+/// which case a random step of 0.4 to 0.8 to either side, kept within the screen.
+float SpreadLightX(float x, const std::vector<float>& taken);
+
 }  // namespace lumi
