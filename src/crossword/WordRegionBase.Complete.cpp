@@ -19,9 +19,6 @@
 namespace lumi {
 namespace {
 
-constexpr std::array<std::string_view, 6> LengthEncourageWords{"AWESOME",   "BRILLIANT", "EXCELLENT",
-                                                               "MARVELOUS", "PERFECT",   "SPECTACULAR"};
-constexpr std::array<std::string_view, 4> ShortEncourageWords{"GREAT", "WELL DONE", "IMPRESSIVE", "NICE"};
 constexpr int kErrorsBeforePraise = 4;
 constexpr float kButtonTime = 0.3f;
 

@@ -20,9 +20,6 @@
 namespace lumi::SearchGame {
 namespace {
 
-constexpr std::array<std::string_view, 6> LengthEncourageWords{"AWESOME",   "BRILLIANT", "EXCELLENT",
-                                                               "MARVELOUS", "PERFECT",   "SPECTACULAR"};
-constexpr std::array<std::string_view, 4> ShortEncourageWords{"GREAT", "WELL DONE", "IMPRESSIVE", "NICE"};
 /// A word found after this many wrong selections earns a short praise.
 constexpr int kErrorsBeforePraise = 5;
 constexpr int kBannerPictures = 5;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Canvas.h"
@@ -22,5 +24,10 @@ public:
 };
 
 void BuildEncourageEffect(Node& root);
+
+/// The praise for a long word, and for a word found after a run of wrong ones.
+inline constexpr std::array<std::string_view, 6> LengthEncourageWords{"AWESOME",   "BRILLIANT", "EXCELLENT",
+                                                                      "MARVELOUS", "PERFECT",   "SPECTACULAR"};
+inline constexpr std::array<std::string_view, 4> ShortEncourageWords{"GREAT", "WELL DONE", "IMPRESSIVE", "NICE"};
 
 }  // namespace lumi
