@@ -1,6 +1,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/Window.h"
 #include "engine/draw/Renderer.h"
 #include "engine/scene/Placed.h"
@@ -37,7 +41,13 @@ struct DrawTest : GameTest {
 // A landscape takes longer to decode than a frame lasts: the frames that first show it are held back while it is read
 // aside, and the screen keeps the one before. What is read back is always whole.
 TEST_F(DrawTest, FramesWaitForTheirPicturesAndWhatIsReadBackIsWhole) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver keeps some of what it sets up to the end, which the leak checker would report. The game's
+    // own leaks are checked by every other test, none of which draws.
+    const __lsan::ScopedDisabler graphicsDriver;
+#endif
     Launch();
+    Window& window = Script().GetWindow();
     RegisterScene("Plain", [](Node& root) { Make<Canvas>(root, "Canvas"); });
     LoadSceneAsync("Plain");
     Wait(0.1);
@@ -47,7 +57,6 @@ TEST_F(DrawTest, FramesWaitForTheirPicturesAndWhatIsReadBackIsWhole) {
     EXPECT_NE(Middle(), surround);
 
     ShowLandscape("Textures/bg/bg_Lagoon");
-    Window& window = Script().GetWindow();
     EXPECT_FALSE(window.Draw());
     bool drawn = false;
     for (int frame = 0; frame < 100 && !drawn; ++frame) {
