@@ -6,7 +6,6 @@ namespace lumi::skin {
 namespace {
 
 constexpr float kPanelRadius = 48;
-constexpr float kLip = 10;
 constexpr float kSpinTime = 1.5f;
 constexpr int kSpinnerDots = 8;
 
