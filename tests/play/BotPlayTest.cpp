@@ -79,7 +79,8 @@ TEST_F(BotPlay, PlaysLineLevelsOneAfterAnother) {
     // The seed lays the boards out.
     options.seed = SoakSize("SEED", 1);
     Store(GameDefine::CurrentLineLevel, first);
-    StartAtLevel(30);
+    // At an odd main level the complete panel is followed by an advert.
+    StartAtLevel(31);
     Bot bot(*this);
     for (int played = 0; played < SoakSize("LINE_LEVELS", 4); ++played) {
         ASSERT_EQ(PlayerDataModule::Instance().CurrentLineLevel(), (first + played) % 5000);
