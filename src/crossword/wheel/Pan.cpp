@@ -226,10 +226,9 @@ Routine Pan::FlyAnswer(Ref<Node> parent, std::vector<Vector2> positions, Ref<Lin
                                                   : Vector2(p.x + 1.0f / 3 * (e.x - p.x), p.y);
         const Vector2 c2 = lineWord->IsHorizontal ? Vector2(p.x + 2.0f / 3 * (e.x - p.x), e.y)
                                                   : Vector2(e.x, p.y + 2.0f / 3 * (e.y - p.y));
-        const Ref<LineWord> word = lineWord;
-        letters[j]->FlyLetterAni({e, c1, c2}, flyTime, f, {this, [word, j] {
+        letters[j]->FlyLetterAni({e, c1, c2}, flyTime, f, {this, [lineWord, j] {
                                                                if (j == 0) PlaySound("answer_put_on_panel");
-                                                               if (word) word->PlayFindLetterAni(j, false);
+                                                               if (lineWord) lineWord->PlayFindLetterAni(j, false);
                                                            }});
         co_await Seconds(0.03f);
     }
@@ -249,7 +248,7 @@ Routine Pan::FlyExtra(Ref<Node> parent, std::vector<Vector2> positions, Ref<Node
         const Vector2 t = target->Position();
         const Vector2 c1(p.x + 2.0f / 3 * (t.x - p.x), p.y);
         const Vector2 c2(t.x, p.y + 1.0f / 3 * (t.y - p.y));
-        letters[j]->FlyLetterAni({t, c1, c2}, flyTime, 0.8f, j == 0 ? onComplete : Action());
+        letters[j]->FlyLetterAni({t, c1, c2}, flyTime, 0.8f, j == 0 ? std::move(onComplete) : Action());
         co_await EndOfFrame();
     }
 }
