@@ -248,7 +248,7 @@ Routine Pan::FlyExtra(Ref<Node> parent, std::vector<Vector2> positions, Ref<Node
         const Vector2 t = target->Position();
         const Vector2 c1(p.x + 2.0f / 3 * (t.x - p.x), p.y);
         const Vector2 c2(t.x, p.y + 1.0f / 3 * (t.y - p.y));
-        letters[j]->FlyLetterAni({t, c1, c2}, flyTime, 0.8f, j == 0 ? std::move(onComplete) : Action());
+        letters[j]->FlyLetterAni({t, c1, c2}, flyTime, 0.8f, j == 0 ? onComplete : Action());
         co_await EndOfFrame();
     }
 }

@@ -59,7 +59,7 @@ std::vector<Candidate> RoughlySorted(const std::vector<Candidate>& candidates, a
     }
     std::vector<Candidate> sorted;
     sorted.reserve(ranked.size());
-    for (auto& entry : ranked) sorted.push_back(std::move(entry.second));
+    for (const auto& entry : ranked) sorted.push_back(entry.second);
     return sorted;
 }
 
