@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <malloc.h>
+
 #include "app/Tables.h"
 #include "data/assets/DataManager.h"
 #include "data/net/ServerAddress.h"
@@ -12,8 +14,16 @@
 #include "sdk/local/LocalServices.h"
 
 namespace lumi {
+namespace {
+
+constexpr int kLargeBlock = 1 << 20;
+
+}  // namespace
 
 Game::Game(const std::filesystem::path& playerData, const Settings& settings, const std::function<void()>& prepare) {
+    // Decoded pictures are megabytes each and short-lived: blocks that large go back to the system when freed,
+    // rather than staying with the allocator of whichever thread decoded them.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     CheckGameData();
     Run::Get<Resources>() = {Resources::DefaultGameData(), playerData};
     Run::Provide(std::make_shared<Preferences>(playerData));

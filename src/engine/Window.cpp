@@ -62,10 +62,12 @@ void Window::Open(const std::string& title, int width, int height, unsigned flag
     m_Renderer = std::make_unique<Renderer>(m_Target);
 }
 
-void Window::Draw(const std::function<void(const Renderer&)>& beforeShowing) {
-    m_Renderer->Draw();
+bool Window::Draw(const std::function<void(const Renderer&)>& beforeShowing) {
+    // What is read back must be the whole picture of this moment.
+    if (!m_Renderer->Draw(beforeShowing != nullptr)) return false;
     if (beforeShowing) beforeShowing(*m_Renderer);
     SDL_RenderPresent(m_Target);
+    return true;
 }
 
 int Window::DrawCalls() const {

@@ -24,8 +24,9 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
-    /// Draws the run's scene. `beforeShowing` may read the pixels.
-    void Draw(const std::function<void(const Renderer&)>& beforeShowing = {});
+    /// Draws the run's scene and shows it, or holds the frame back while its pictures are read; whether it drew.
+    /// `beforeShowing` may read the pixels; such a frame is always drawn whole.
+    bool Draw(const std::function<void(const Renderer&)>& beforeShowing = {});
     int DrawCalls() const;
 
     /// Runs the run's frames at the target rate until the player closes the window, and none while it is minimised.

@@ -6,7 +6,6 @@ namespace lumi::skin {
 namespace {
 
 constexpr float kPanelRadius = 48;
-constexpr float kLip = 10;
 constexpr float kSpinTime = 1.5f;
 constexpr int kSpinnerDots = 8;
 
@@ -61,7 +60,8 @@ void Gloss(const NodeRef& parent, Color color) {
 Placed<Node> Ribbon(const NodeRef& parent, std::string name, std::string title, Color color) {
     const auto ribbon = Group(parent, std::move(name)).Size(600, 120);
     Gloss(ribbon, color);
-    Label(ribbon, "Text", kLight.Sized(54), std::move(title)).Stretch(40, 10, 40, 10);
+    Label(ribbon, "Text", kLight.Sized(54).Colored(color == kAmber ? kInk : kWhite), std::move(title))
+        .Stretch(40, 10, 40, 10);
     return ribbon;
 }
 

@@ -40,6 +40,8 @@ inline constexpr TextStyle kTitle{.size = 56, .shadow = kTextShadow};
 inline constexpr TextStyle kLight{.size = 44};
 inline constexpr TextStyle kCaption{.size = 32, .shadow = kTextShadow};
 
+/// How far the lip of a panel or a button shows below its face.
+inline constexpr float kLip = 10;
 /// How much darker the lip of a button is than its face.
 inline constexpr float kLipShade = 0.68f;
 /// From the top and the sides of the screen to the centres of the buttons along its top.

@@ -72,5 +72,22 @@ TEST_F(BotPlay, PlaysEventLevelsOneAfterAnother) {
     }
 }
 
+// The line mode, which the event list keeps closed, entered once and played level after level: its runs end in
+// their reward and the event list, from which the bot enters it again.
+TEST_F(BotPlay, PlaysLineLevelsOneAfterAnother) {
+    const int first = SoakSize("FIRST_LINE_LEVEL", 0);
+    // The seed lays the boards out.
+    options.seed = SoakSize("SEED", 1);
+    Store(GameDefine::CurrentLineLevel, first);
+    // At an odd main level the complete panel is followed by an advert.
+    StartAtLevel(31);
+    Bot bot(*this);
+    for (int played = 0; played < SoakSize("LINE_LEVELS", 4); ++played) {
+        ASSERT_EQ(PlayerDataModule::Instance().CurrentLineLevel(), (first + played) % 5000);
+        const std::string fault = bot.FinishLineLevel();
+        ASSERT_EQ(fault, "");
+    }
+}
+
 }  // namespace
 }  // namespace lumi

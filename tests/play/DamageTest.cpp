@@ -192,9 +192,10 @@ TEST_P(DamagedFile, TheGameStartsAndKeepsWhatWasNotDamaged) {
         EXPECT_EQ(PlayerDataModule::Instance().CurrentLevelNumber(), 32);
         EXPECT_GE(PlayerDataModule::Instance().Money(), m_Coins);
         Quit();
-        // A folder in the spare copy's place cannot be renewed, and says so at each try.
+        // A folder in the spare copy's place is kept aside, and a new copy takes its place.
         if (harm == Harm::MadeAFolder && file.filename() == "preferences.spare.db") {
-            EXPECT_THAT(TakeLoggedErrors(), testing::Each(testing::HasSubstr("cannot rename")));
+            EXPECT_TRUE(fs::is_directory(file.string() + ".damaged-1"));
+            EXPECT_TRUE(fs::is_regular_file(file));
         }
     }
     fs::remove_all(pristine);

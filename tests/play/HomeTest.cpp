@@ -1,4 +1,5 @@
 #include "data/player/PlayerDataModule.h"
+#include "drive/Commands.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Scene.h"
 #include "frame/dialogs/UIManager.h"
@@ -110,6 +111,20 @@ TEST_F(HomeTest, TheLevelButtonLeavesForTheCrossword) {
     RegisterScene("CrossGame", [](Node&) {});
     Tap("LevelBtn", 1.5);
     EXPECT_EQ(ActiveSceneName(), "CrossGame");
+}
+
+// The script's scene command takes the game's own way home, entry animation and all.
+TEST_F(HomeTest, AHomeLoadedByTheScriptComesIn) {
+    StartHome(30);
+    for (const char* scene : {"DailyGame", "Home"}) {
+        ASSERT_THAT(Answer(Script(), std::string("scene ") + scene), testing::HasSubstr("\"ok\":true"));
+        Wait(3);
+    }
+    EXPECT_EQ(ActiveSceneName(), "Home");
+    EXPECT_TRUE(Shows("LevelBtn"));
+    EXPECT_TRUE(Shows("SettingBtn"));
+    Tap("SettingBtn", 1);
+    EXPECT_TRUE(IsOpen("Prefabs/SettingPanel"));
 }
 
 TEST_F(HomeTest, CoinsEarnedFromAnOfferWaitForTheNextHomeScreen) {

@@ -8,6 +8,7 @@
 #include "frame/game/GameSceneManager.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "support/GameTest.h"
+#include "support/LinePlayer.h"
 
 namespace lumi {
 namespace {
@@ -60,24 +61,9 @@ struct LinePlay : GameTest {
         Wait(0.5);
     }
 
-    Vector2 CellCentre(IntVector2 pos) const { return CenterOf(Game().CellAt(pos.x, pos.y)->GetNode()); }
-
-    void TraceCells(const std::vector<IntVector2>& cells) {
-        std::vector<Vector2> points;
-        for (const IntVector2 pos : cells) points.push_back(CellCentre(pos));
-        Stroke(points);
-        Wait(0.6);
-    }
-
-    void TraceWord(const std::string& word) {
-        std::vector<IntVector2> cells;
-        for (const auto& letter : Game().History().LetterDataDict.At(word)) cells.emplace_back(letter.Row, letter.Col);
-        TraceCells(cells);
-    }
-
-    void FinishLevel() {
-        for (const std::string& word : Game().GetNoAnswerList()) TraceWord(word);
-    }
+    void TraceCells(const std::vector<IntVector2>& cells) { TraceLineCells(Script(), cells); }
+    void TraceWord(const std::string& word) { TraceLineWord(Script(), word); }
+    void FinishLevel() { TraceOpenLineWords(Script()); }
 
     /// Waits for the event-complete panel's button, presses it, taps away the advert that may follow, and waits.
     void LeaveCompletePanel(std::string_view caption) {
@@ -190,8 +176,8 @@ TEST_F(LinePlay, TheLastWordFoundThroughOtherWordsCellsEndsTheLevelForGood) {
     ASSERT_EQ(Game().History().AnswerList.size(), 2u) << "the stored state fits its level";
 
     std::vector<Vector2> peach, grape;
-    for (const IntVector2 pos : kBorrowedPeach) peach.push_back(CellCentre(pos));
-    for (const IntVector2 pos : kBorrowedGrape) grape.push_back(CellCentre(pos));
+    for (const IntVector2 pos : kBorrowedPeach) peach.push_back(LineCellCenter(pos));
+    for (const IntVector2 pos : kBorrowedGrape) grape.push_back(LineCellCenter(pos));
     Stroke(peach);
     Stroke(grape);
     EXPECT_TRUE(Game().History().IsComplete());
@@ -235,11 +221,11 @@ TEST_F(LinePlay, ALevelResumesAfterARestartWithItsFindsAndHint) {
 
     // A tap on a found cell looks its word up; one on another cell does nothing.
     const auto& open = Game().History().LetterDataDict.At(words[2]).front();
-    TapAt(CellCentre({open.Row, open.Col}));
+    TapAt(LineCellCenter({open.Row, open.Col}));
     Wait(0.5);
     EXPECT_THAT(OpenDialogs(), testing::IsEmpty());
     const auto& found = Game().History().LetterDataDict.At(words[1]).front();
-    TapAt(CellCentre({found.Row, found.Col}));
+    TapAt(LineCellCenter({found.Row, found.Col}));
     Wait(0.5);
     EXPECT_TRUE(IsOpen("Prefabs/DictionaryPanel"));
     TraceWord(words[2]);

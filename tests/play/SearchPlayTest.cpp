@@ -1,5 +1,8 @@
+#include "crossword/dictionary/DictionaryPanel.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/search/AnswerRegion.h"
 #include "events/search/LineSpace.h"
 #include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
@@ -211,6 +214,55 @@ TEST_F(SearchPlayTest, WithoutAVideoTheSecondRunWaitsAndNothingIsSpent) {
     EnterEvent(ActivityType::WordSearch);
     WaitForBoard();
     EXPECT_EQ(RunsStarted(), 2);
+}
+
+// A found word is pressed to look it up. Its touch area is a full button's, however small the word, and where that
+// area reaches over a neighbouring word the neighbour keeps its own touches.
+TEST_F(SearchPlayTest, AFoundWordIsLookedUpFromAroundItButNotFromItsNeighbour) {
+    StartAtEventList();
+    EnterEvent(ActivityType::WordSearch);
+    WaitForBoard();
+    struct Listed {
+        std::string word;
+        Rect rect;
+    };
+    std::vector<Listed> words;
+    for (const std::string& word : History().m_AllAnswerDic.Keys()) {
+        const Vector2 at = Search()->m_AnswerRegion->GetLineWordPos(word);
+        for (const auto& line : All<search::LineWord>()) {
+            if (line->GetNode().Position() == at) words.push_back({word, WindowRectOf(line->GetNode())});
+        }
+    }
+    ASSERT_EQ(words.size(), History().m_AllAnswerDic.size());
+    // A word of the last row, and one above it that stands over some of it.
+    std::ranges::sort(words, {}, [](const Listed& listed) { return -listed.rect.min.y; });
+    const Listed& below = words.front();
+    const auto overlap = [&](const Rect& rect) { return below.rect.Intersect(rect).Width(); };
+    const auto above = std::ranges::find_if(words, [&](const Listed& listed) {
+        return listed.rect.max.y <= below.rect.min.y + 1 && overlap(listed.rect) > 20;
+    });
+    ASSERT_NE(above, words.end());
+    ASSERT_LT(below.rect.Size().y, 110) << "the words are smaller than a button";
+    const float x = std::max(below.rect.min.x, above->rect.min.x) + overlap(above->rect) / 2;
+    DragSearchWord(Script(), below.word);
+    DragSearchWord(Script(), above->word);
+    Wait(2);
+
+    const auto lookUp = [&](Vector2 at) {
+        TapAt(at);
+        Wait(1.5);
+        if (!IsOpen(DictionaryPanel::kPath)) return std::string("nothing");
+        std::string shown = "opened";
+        for (const Listed& listed : words) {
+            // The page on view is headed by its word.
+            if (ShowsText("<size=56>" + ToLower(listed.word) + "<")) shown += " " + listed.word;
+        }
+        Script().Back();
+        Wait(1.5);
+        return shown;
+    };
+    EXPECT_EQ(lookUp({x, below.rect.max.y + 10}), "opened " + below.word) << "just below the last row";
+    EXPECT_EQ(lookUp({x, above->rect.max.y - 6}), "opened " + above->word) << "the foot of the word above";
 }
 
 }  // namespace

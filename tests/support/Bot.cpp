@@ -7,15 +7,19 @@
 #include "crossword/daily/DailyWordRegion.h"
 #include "crossword/guide/GuideCrossModeController.h"
 #include "data/database/DBManager.h"
+#include "data/levels/DataModule.h"
 #include "data/player/PlayerDataModule.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "events/line/LineGame.h"
 #include "events/list/ActivityPanel.h"
+#include "frame/game/GameSceneManager.h"
 #include "sdk/local/Sheet.h"
 #include "support/CrossPlayer.h"
+#include "support/LinePlayer.h"
 #include "support/SearchPlayer.h"
 #include "support/SwipePlayer.h"
 
@@ -26,6 +30,7 @@ namespace {
 constexpr int kBacksBeforeTapping = 3;
 constexpr int kStepsForALevel = 600;
 constexpr int kEventLevels = 3000;
+constexpr int kLineLevels = 5000;
 
 /// Where a node of that name could be tapped now: active, shown, reached by a tap and, if a button, enabled.
 std::optional<Vector2> Tappable(const GameTest& test, std::string_view name) {
@@ -59,6 +64,11 @@ bool InPlay() {
     return board && board->CurGameState == GameState::Start;
 }
 
+bool LineInPlay() {
+    const auto& game = LineGame::LineGame::Instance();
+    return ActiveSceneName() == "LineGame" && game && game->CurState() == LineGame::GameState::Start;
+}
+
 }  // namespace
 
 bool Bot::SwipeCrossword() {
@@ -78,6 +88,12 @@ bool Bot::SwipeCrossword() {
 }
 
 bool Bot::PlayEvent(ScriptedGame& script) {
+    if (LineInPlay()) {
+        const auto open = LineGame::LineGame::Instance()->GetNoAnswerList();
+        if (open.empty()) return false;
+        TraceLineWord(script, open.front());
+        return true;
+    }
     const auto swipe = SwipeGame::SwipeGame::Instance();
     if (ActiveSceneName() == "SwipeGame" && swipe && swipe->State() == SwipeGame::SwipeGame::GameState::Start) {
         if (swipe->History().IsComplete()) return false;
@@ -214,6 +230,38 @@ std::string Bot::FinishEventLevel(ActivityType event) {
     AddErrors(fault, fmt::format("{} level {}", NameOf(event), before));
     m_Goal = "LevelBtn";
     m_Event = ActivityType::None;
+    return fault;
+}
+
+std::string Bot::FinishLineLevel() {
+    const PlayerDataModule& player = PlayerDataModule::Instance();
+    const int before = player.CurrentLineLevel();
+    const auto isClear = [this] { return m_Test.All<Sheet>().empty() && OpenDialogs().empty(); };
+    for (int steps = 0; steps < kStepsForALevel; ++steps) {
+        if (player.CurrentLineLevel() != before && LineInPlay() && isClear()) break;
+        if (ActiveSceneName() != "LineGame" && GameSceneManager::Instance().IsLoadScene()) {
+            m_Test.Wait(0.5);
+        } else if (ActiveSceneName() != "LineGame" && isClear()) {
+            GameSceneManager::Instance().LoadScene("LineGame");
+            m_Test.Wait(1.5);
+        } else {
+            Step();
+        }
+    }
+    std::string fault;
+    // The mode goes on from its first level after its last.
+    if (player.CurrentLineLevel() != (before + 1) % kLineLevels) {
+        fault = fmt::format("Line level {} went to {}, on \"{}\" with {}", before, player.CurrentLineLevel(),
+                            ActiveSceneName(), fmt::join(OpenDialogs(), ", "));
+    } else if (!LineInPlay()) {
+        fault = fmt::format("After line level {} no board came, on \"{}\" with {}", before, ActiveSceneName(),
+                            fmt::join(OpenDialogs(), ", "));
+    } else if (const auto* next = DataModule::Instance().GetLineLevel(player.CurrentLineLevel());
+               !next || LineGame::LineGame::Instance()->Level().answers != next->answers) {
+        fault = fmt::format("After line level {} the board of {} came", before,
+                            LineGame::LineGame::Instance()->Level().answers);
+    }
+    AddErrors(fault, fmt::format("Line level {}", before));
     return fault;
 }
 

@@ -21,6 +21,10 @@ public:
     /// Plays the next level of an event (the word search or the swipe mode) to its end, from wherever the game
     /// stands, by way of the event list. Returns what went wrong, or nothing.
     std::string FinishEventLevel(ActivityType event);
+    /// Plays the line mode's level to its end and on, through the event-complete panel, until the next level's board
+    /// is in play. The event list keeps the mode closed, so the bot enters its scene itself, again whenever the game
+    /// has left it. Returns what went wrong, or nothing.
+    std::string FinishLineLevel();
     /// Whether the event list would start a run of the event today.
     static bool CanStartEvent(ActivityType event);
     /// Plays on until the player's main level has passed the one it is at and the next board is in play. Returns

@@ -10,6 +10,7 @@
 #include "crossword/WordRegionBase.h"
 #include "data/player/PlayerDataModule.h"
 #include "drive/Look.h"
+#include "engine/Window.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "frame/game/GameManager.h"
@@ -52,9 +53,14 @@ void PlayFiveHundredLevels(benchmark::State& state) {
         LiveCounts last;
         int played = 0;
         for (; played < kLevels; ++played) {
-            player.Script().Frame(state.range(0) != 0);
-            // With no window, the renderer would queue what it was given, pictures and all, for later.
-            FinishDrawing();
+            player.Script().Frame(false);
+            if (state.range(0) != 0) {
+                // The whole board, its pictures read: a frame held back for them is drawn again.
+                while (!player.Script().GetWindow().Draw()) {
+                }
+                // With no window, the renderer would queue what it was given, pictures and all, for later.
+                FinishDrawing();
+            }
             if (played % kReportEvery == 0) {
                 last = CountLive();
                 if (played == 0) first = last;

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "frame/dialogs/UIManager.h"
+#include "frame/game/GameManager.h"
 #include "frame/game/GameSceneManager.h"
 
 namespace lumi {
@@ -103,6 +104,8 @@ void Act(ScriptedGame& game, const std::string& command, const std::string& argu
     }
     if (command == "scene") {
         Require(HasScene(arguments), "there is no scene \"" + arguments + "\"");
+        // The home screen starts hidden and waits to be told to come in, as every way to it in the game tells it.
+        if (arguments == "Home") return GameManager::Instance()->DirecToHome({}, true, true);
         return GameSceneManager::Instance().LoadScene(arguments, {}, {}, true);
     }
     if (command == "open") {

@@ -84,8 +84,10 @@ void ScriptedGame::Resize(int width, int height) {
 
 bool ScriptedGame::Shot(const std::filesystem::path& file) {
     bool saved = false;
-    // Scaled graphics are sharp only from their second frame at rest.
-    GetWindow().Draw();
+    // Scaled graphics are sharp only from their second frame at rest. A frame held back for its pictures is drawn
+    // again; they are held for a few frames at most.
+    while (!GetWindow().Draw()) {
+    }
     GetWindow().Draw([&](const Renderer& renderer) { saved = renderer.ReadPixels().Save(file); });
     return saved;
 }

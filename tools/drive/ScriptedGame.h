@@ -53,11 +53,10 @@ public:
     bool Shot(const std::filesystem::path& file);
     /// Of the last drawn frame.
     int DrawCalls() const;
-
-private:
     /// Opened by the first drawing, so that a game that is never drawn needs no graphics at all.
     Window& GetWindow();
 
+private:
     std::unique_ptr<Window> m_Window;
     Game m_Game;
     std::function<void()> m_AfterFrame;

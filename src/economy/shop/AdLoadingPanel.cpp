@@ -7,6 +7,7 @@
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "skin/Buttons.h"
 #include "skin/Dialogs.h"
+#include "skin/Pieces.h"
 
 namespace lumi {
 namespace {
@@ -38,8 +39,10 @@ void BuildAdLoadingPanel(Node& root) {
     const auto content = skin::Overlay(panel);
     panel.CloseButton2 = skin::TapArea(content, "CloseButton2").Stretch();
     // The spinner of the skin turns by -360 degrees every 1.5 s.
-    panel.Loading = skin::Spinner(content, "Loading", 180).At(0, 60);
-    skin::Label(content, "Text", skin::kLight, "Waiting for the store").Size(800, 60).At(0, -110);
+    // On a card of its own, so that the spinner and its words stand clear of the busy screen under the dim.
+    const auto card = skin::Card(content, "Card", skin::kNight, 48).Size(640, 420);
+    panel.Loading = skin::Spinner(card, "Loading", 180).At(0, 50);
+    skin::Label(card, "Text", skin::kLight, "Waiting for the store").Size(580, 60).At(0, -130);
     panel.CloseButton =
         skin::SymbolButton(content, "CloseButton", "close").At(kTopRight, -skin::kTopBarInset, -skin::kTopBarInset);
 }

@@ -36,15 +36,18 @@ Placed<ProductCoinItem> MakeProductCoinItem(const NodeRef& parent, std::string n
     const auto tile = skin::Panel(parent, std::move(name)).Size(300, 380).With<ProductCoinItem>();
     tile->m_BigBuyBtn = skin::Pressable(tile, "BigBuyBtn", {300, 380});
     tile->m_ProductImage = Make<Image>(tile, "ProductImage").Size(170).At(kTop, 0, -110);
-    const auto coins = Group(tile, "Coins").Size(260, 60).At(0, -30);
-    skin::Icon(coins, "Coin", "coin", 48).At(kLeft, 24, 0);
-    tile->m_CoinText = skin::Label(coins, "CoinText", skin::kAmount.Sized(44)).Stretch(54, 0, 0, 0);
+    // The coin and its amount stand together in the middle, however long the amount.
+    const auto coins = Make<HorizontalLayout>(tile, "Coins", LineOptions{.spacing = 10, .measuresTexts = true})
+                           .Size(260, 60)
+                           .At(0, -30);
+    skin::Icon(coins, "Coin", "coin", 48);
+    tile->m_CoinText = skin::Label(coins, "CoinText", skin::kAmount.Sized(44)).Size(200, 60);
     const auto buy = skin::Button(tile, "BuyBtn", "", skin::kGreen, {250, 100}).At(kBottom, 0, 70);
     tile->m_BuyBtn = buy;
     tile->m_PriceText = skin::CaptionOf(buy);
 
     const auto doubled =
-        skin::Pill(tile, "FirstDoubleObj", skin::kCoral).Size(170, 56).At(kTopLeft, 70, -10).Rotated(10);
+        skin::Pill(tile, "FirstDoubleObj", skin::kCoral).Size(170, 56).At(kTopLeft, 70, -24).Rotated(10);
     skin::Label(doubled, "Text", skin::kLight.Sized(30), "x2 FIRST").Stretch(10, 0, 10, 0);
     tile->m_FirstDoubleObj = doubled;
     return tile;

@@ -5,6 +5,7 @@
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "skin/Controls.h"
 #include "skin/Dialogs.h"
+#include "skin/Theme.h"
 
 namespace lumi {
 namespace {
@@ -43,9 +44,11 @@ void BuildShopPanel(Node& root) {
     panel.m_NoAdsItem = MakeProductItem(list, "NoAdsItem", skin::kSlate);
 
     Heading(list, "CoinsTitle", "Coins");
+    // The tiles' lips hang below them, so the rows stand that much further apart for an even gap.
+    constexpr Vector2 kCoinGap{30, 30 + skin::kLip};
     const auto grid =
-        Make<GridLayout>(list, "CoinList", GridOptions{.cellSize = {300, 380}, .spacing = {30, 30}, .columns = 3})
-            .Size(960, 2 * 380 + 30);
+        Make<GridLayout>(list, "CoinList", GridOptions{.cellSize = {300, 380}, .spacing = kCoinGap, .columns = 3})
+            .Size(960, 2 * 380 + kCoinGap.y);
     for (int i = 0; i < kCoinRows; ++i)
         panel.m_CoinList.push_back(MakeProductCoinItem(grid, "CoinItem" + std::to_string(i + 1)));
 

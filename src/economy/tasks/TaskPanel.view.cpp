@@ -108,7 +108,7 @@ Placed<TaskProgress> BuildChestBar(const NodeRef& body) {
         .At(kTop, 0, -46);
     const auto star = skin::Icon(card, "AddExpParent", "star", 110).At(kLeft, 72, -70);
     bar->m_AddExpParent = star;
-    bar->m_CurExp = skin::Label(star, "CurExp", skin::kLight.Sized(36)).Size(100, 50).At(0, -4);
+    bar->m_CurExp = skin::Label(star, "CurExp", skin::kAmount.Sized(38)).Size(100, 50).At(0, -4);
     bar->m_ExpPrefab = [](Node& root) { Placed(root).Size(64).With<Image>(skin::IconSprite("star")); };
 
     const auto track = Group(card, "Track").Size(TaskProgress::kBarLength, 44).At(kLeft, 140, -70).Pivot({0, 0.5f});

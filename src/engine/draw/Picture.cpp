@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -14,6 +16,8 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int kJpegQuality = 90;
+/// A JPEG's frame header comes after its tables, a few hundred bytes in for the game's own pictures.
+constexpr std::streamsize kHeadBytes = 16384;
 
 Bitmap FromSurface(SDL_Surface* loaded) {
     Surface surface(loaded, SDL_FreeSurface);
@@ -27,22 +31,38 @@ Bitmap FromSurface(SDL_Surface* loaded) {
     return bitmap;
 }
 
-/// The longer side that a PNG's or JPEG's header declares; negative for anything else.
-std::int64_t DeclaredSide(std::span<const std::uint8_t> bytes) {
+struct Declared {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+
+    bool Valid() const { return width > 0 && height > 0; }
+};
+
+/// The width and height that a PNG's or JPEG's header declares; nothing valid for anything else.
+Declared DeclaredSize(std::span<const std::uint8_t> bytes) {
     const auto number = [&](std::size_t at, std::size_t length) {
         std::int64_t value = 0;
         for (std::size_t i = at; i < at + length; ++i) value = value << 8 | (i < bytes.size() ? bytes[i] : 0);
         return value;
     };
-    if (number(0, 4) == 0x89504e47) return std::max(number(16, 4), number(20, 4));
-    if (number(0, 2) != 0xffd8) return -1;
+    if (number(0, 4) == 0x89504e47) return {number(16, 4), number(20, 4)};
+    if (number(0, 2) != 0xffd8) return {};
     for (std::size_t at = 2; number(at, 1) == 0xff; at += 2 + number(at + 2, 2)) {
         const std::int64_t marker = number(at + 1, 1);
-        if (marker >= 0xc0 && marker <= 0xc2) return std::max(number(at + 5, 2), number(at + 7, 2));
+        if (marker >= 0xc0 && marker <= 0xc2) return {number(at + 7, 2), number(at + 5, 2)};
         // Only tables, application data and comments may be stepped over on the way to the frame header.
         if (marker != 0xc4 && marker != 0xdb && marker != 0xdd && (marker < 0xe0 || marker == 0xff)) break;
     }
-    return -1;
+    return {};
+}
+
+/// Enough of a file for its header.
+std::vector<std::uint8_t> Head(const std::filesystem::path& file) {
+    std::vector<std::uint8_t> bytes(kHeadBytes);
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(reinterpret_cast<char*>(bytes.data()), kHeadBytes);
+    bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    return bytes;
 }
 
 }  // namespace
@@ -53,8 +73,8 @@ Bitmap::Bitmap(int width, int height)
 }
 
 Bitmap Bitmap::Decode(std::span<const std::uint8_t> bytes, int largestSide) {
-    const std::int64_t side = DeclaredSide(bytes);
-    if (side <= 0 || side > largestSide) return {};
+    const Declared size = DeclaredSize(bytes);
+    if (!size.Valid() || std::max(size.width, size.height) > largestSide) return {};
     return FromSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
 }
 
@@ -104,15 +124,33 @@ Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
 
 const Bitmap& Picture::Pixels() {
     if (m_Bitmap.Empty() && !m_File.empty()) {
-        m_Bitmap = Bitmap::Load(m_File);
+        ReadAside();
+        m_Bitmap = m_Reading.get();
         if (m_Bitmap.Empty()) LogError("Cannot read the picture {}", std::exchange(m_File, {}).string());
     }
     return m_Bitmap;
 }
 
 Vector2 Picture::Size() {
-    if (m_Size.x == 0) m_Size = Vector2(Pixels().width, Pixels().height);
-    return m_Size;
+    if (m_Size.x != 0) return m_Size;
+    if (m_Bitmap.Empty() && !m_File.empty()) {
+        const Declared declared = DeclaredSize(Head(m_File));
+        if (declared.Valid()) return m_Size = Vector2(declared.width, declared.height);
+    }
+    return m_Size = Vector2(Pixels().width, Pixels().height);
+}
+
+void Picture::ReadAside() {
+    if (!m_Bitmap.Empty() || m_File.empty() || m_Reading.valid()) return;
+    // The codecs are set up once, before any thread uses them.
+    static std::once_flag codecs;
+    std::call_once(codecs, [] { IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG); });
+    m_Reading = std::async(std::launch::async, [file = m_File] { return Bitmap::Load(file); });
+}
+
+bool Picture::IsRead() const {
+    if (!m_Bitmap.Empty() || m_File.empty()) return true;
+    return m_Reading.valid() && m_Reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Picture::ReleasePixels() {

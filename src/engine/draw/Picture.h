@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <span>
 #include <vector>
 
@@ -35,14 +36,20 @@ struct Bitmap {
     Bitmap Shrunk(int newWidth, int newHeight) const;
 };
 
-/// The pixels behind a sprite, read from their file when first asked for.
+/// The pixels behind a sprite, read from their file when first asked for, or aside beforehand.
 class Picture {
 public:
     explicit Picture(std::filesystem::path file) : m_File(std::move(file)) {}
     explicit Picture(Bitmap bitmap) : m_Bitmap(std::move(bitmap)) {}
 
+    /// Waits for a reading begun aside.
     const Bitmap& Pixels();
+    /// From the file's header, without decoding it.
     Vector2 Size();
+    /// Starts decoding the file on a thread of its own, unless the pixels are here or on their way.
+    void ReadAside();
+    /// Whether `Pixels` would return at once.
+    bool IsRead() const;
     /// Frees the pixels of a picture that can be read again.
     void ReleasePixels();
     /// Where the picture is read from; empty for one made in memory.
@@ -51,6 +58,7 @@ public:
 private:
     std::filesystem::path m_File;
     Bitmap m_Bitmap;
+    std::future<Bitmap> m_Reading;
     Vector2 m_Size{0};
 };
 

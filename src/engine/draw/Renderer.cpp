@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kFaintest = 1.0f / 255;
 constexpr SDL_Color kSurround{0x0b, 0x10, 0x20, 0xff};
+/// A new screen's landscapes take a few frames to decode aside; this many are held back for them at most.
+constexpr int kMostHeldFrames = 6;
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::clamp(value * 255 + 0.5f, 0.0f, 255.0f));
@@ -19,7 +21,7 @@ std::uint8_t ToByte(float value) {
 
 }  // namespace
 
-void Renderer::Draw() {
+bool Renderer::Draw(bool waitForPictures) {
     m_Camera = Affine{{1, 0}, {0, -1}, Screen::ToWindow({0, 0})} * Screen::Camera();
     m_Screen = {Screen::Margin(), Screen::Margin() + Screen::Size()};
     CollectGraphics(m_Items);
@@ -27,6 +29,8 @@ void Renderer::Draw() {
         return item.inherited.alpha * item.graphic->Alpha() < kFaintest ||
                !std::isnormal(item.graphic->GetNode().ToWorld().Determinant());
     });
+    if (!PicturesReady() && !waitForPictures && ++m_HeldFrames <= kMostHeldFrames) return false;
+    m_HeldFrames = 0;
     const int generation = m_Store.Generation();
     BuildMeshes();
     if (m_Store.Generation() != generation) BuildMeshes();
@@ -43,6 +47,22 @@ void Renderer::Draw() {
     }
     Flush();
     m_Store.DropUnused();
+    return true;
+}
+
+bool Renderer::InReach(const DrawItem& item) const {
+    // What is well outside a list's window is not worth a mesh.
+    const Rect bounds = item.graphic->GetNode().WorldRect();
+    return !Rect::Around(bounds.Center(), bounds.Size() + 1.0f).Intersect(item.inherited.clip).Empty();
+}
+
+bool Renderer::PicturesReady() {
+    bool ready = true;
+    for (const DrawItem& item : m_Items) {
+        const Sprite* sprite = item.graphic->ShownSprite();
+        if (sprite && sprite->GetPicture() && InReach(item)) ready = m_Store.Prepare(sprite->GetPicture()) && ready;
+    }
+    return ready;
 }
 
 void Renderer::BuildMeshes() {
@@ -51,10 +71,7 @@ void Renderer::BuildMeshes() {
     for (std::size_t i = 0; i < m_Items.size(); ++i) {
         Graphic& graphic = *m_Items[i].graphic;
         const Node& node = graphic.GetNode();
-        // What is well outside a list's window is not worth a mesh.
-        const Rect bounds = node.WorldRect();
-        const Rect reach = Rect::Around(bounds.Center(), bounds.Size() + 1.0f);
-        if (reach.Intersect(m_Items[i].inherited.clip).Empty()) continue;
+        if (!InReach(m_Items[i])) continue;
         const Affine& toWorld = node.ToWorld();
         const float scale = std::max(glm::length(toWorld.x), glm::length(toWorld.y)) * m_Camera.x.x / canvasDensity;
         Guarded([&] { m_Meshes[i] = &graphic.CurrentMesh(&m_Store, canvasDensity, scale); });

@@ -12,7 +12,9 @@ class Renderer {
 public:
     explicit Renderer(SDL_Renderer* renderer) : m_Renderer(renderer), m_Store(renderer) {}
 
-    void Draw();
+    /// Draws unless the frame shows pictures that are still being read: then, for a few frames at most, the frame is
+    /// held back and the screen keeps the last one. Whether it drew.
+    bool Draw(bool waitForPictures = false);
     /// What has been drawn and not yet presented.
     Bitmap ReadPixels() const;
     /// Of the last frame drawn.
@@ -26,6 +28,10 @@ private:
         Vector2 uv;
     };
 
+    /// Whether the item lies where it can be seen.
+    bool InReach(const DrawItem& item) const;
+    /// Whether every picture the items show can be drawn at once; those that cannot are being read aside.
+    bool PicturesReady();
     void BuildMeshes();
     /// Whether the mesh hides the whole screen: a plain, opaque photograph over all of it.
     bool Covers(const DrawItem& item, const Mesh& mesh) const;
@@ -44,6 +50,7 @@ private:
     SDL_Texture* m_Texture = nullptr;
     Rect m_Clip;
     int m_DrawCalls = 0;
+    int m_HeldFrames = 0;
 };
 
 }  // namespace lumi

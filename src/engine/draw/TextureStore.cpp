@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <limits>
 
 #include "engine/core/Run.h"
 #include "engine/draw/Fonts.h"
@@ -17,6 +18,8 @@ constexpr float kLargestPacked = 512;
 constexpr float kSizeStep = 0.75f;
 /// The sprite cache and the store itself.
 constexpr long kIdlePictureHolders = 2;
+/// How much of a large picture goes to its texture in a frame that may be held back for the rest.
+constexpr std::size_t kUploadBytes = std::size_t{4} << 20;
 
 /// The bitmap with its edge repeated all round and with clear pixels in a neighbour's colour, so that smoothing picks
 /// up neither the next region nor a dark fringe.
@@ -96,18 +99,50 @@ Rect TextureStore::Pack(const Bitmap& bitmap) {
     return {Vector2(place.x + 1, place.y + place.h - 1) / atlas, Vector2(place.x + place.w - 1, place.y + 1) / atlas};
 }
 
+bool TextureStore::Prepare(const std::shared_ptr<Picture>& picture) {
+    const Vector2 size = picture->Size();
+    if (std::max(size.x, size.y) <= kLargestPacked) {
+        if (picture->IsRead()) return true;
+        picture->ReadAside();
+        return false;
+    }
+    if (const auto found = m_LargePictures.find(picture); found != m_LargePictures.end() && found->second.Complete()) {
+        return true;
+    }
+    if (!picture->IsRead()) {
+        picture->ReadAside();
+        return false;
+    }
+    return Upload(picture, kUploadBytes);
+}
+
+bool TextureStore::Upload(const std::shared_ptr<Picture>& picture, std::size_t bytes) {
+    const Bitmap& bitmap = picture->Pixels();
+    if (bitmap.Empty()) return true;
+    auto found = m_LargePictures.find(picture);
+    if (found == m_LargePictures.end()) {
+        LargeTexture large{MakeTexture(bitmap.width, bitmap.height), bitmap.height, 0};
+        found = m_LargePictures.emplace(picture, std::move(large)).first;
+    }
+    LargeTexture& large = found->second;
+    const int rowBytes = 4 * bitmap.width;
+    const int rows = std::clamp(static_cast<int>(bytes / rowBytes), 1, large.height - large.rowsDone);
+    const SDL_Rect strip{0, large.rowsDone, bitmap.width, rows};
+    SDL_UpdateTexture(large.texture.get(), &strip, bitmap.At(0, large.rowsDone), rowBytes);
+    large.rowsDone += rows;
+    if (!large.Complete()) return false;
+    picture->ReleasePixels();
+    return true;
+}
+
 TextureStore::Region TextureStore::PictureAt(const std::shared_ptr<Picture>& picture, Vector2 pixels) {
     Vector2 size = picture->Size();
     if (size.x == 0) return {Atlas(), m_White};
     if (std::max(size.x, size.y) > kLargestPacked) {
-        auto found = m_LargePictures.find(picture);
-        if (found == m_LargePictures.end()) {
-            const Bitmap& bitmap = picture->Pixels();
-            found = m_LargePictures.emplace(picture, MakeTexture(bitmap.width, bitmap.height)).first;
-            SDL_UpdateTexture(found->second.get(), nullptr, bitmap.pixels.data(), 4 * bitmap.width);
-            picture->ReleasePixels();
-        }
-        return {found->second.get(), {{0, 1}, {1, 0}}};
+        if (!Prepare(picture)) Upload(picture, std::numeric_limits<std::size_t>::max());
+        const auto found = m_LargePictures.find(picture);
+        if (found == m_LargePictures.end()) return {Atlas(), m_White};
+        return {found->second.texture.get(), {{0, 1}, {1, 0}}};
     }
 
     pixels = glm::max(glm::abs(pixels), 8.0f);
@@ -115,6 +150,7 @@ TextureStore::Region TextureStore::PictureAt(const std::shared_ptr<Picture>& pic
     const std::pair key(picture, RoundToInt(size.x));
     if (const auto found = m_SmallPictures.find(key); found != m_SmallPictures.end()) return {Atlas(), found->second};
     const Bitmap& bitmap = picture->Pixels();
+    if (bitmap.Empty()) return {Atlas(), m_White};
     const Rect uv = Pack(key.second == bitmap.width ? bitmap : bitmap.Shrunk(key.second, RoundToInt(size.y)));
     return {Atlas(), m_SmallPictures[key] = uv};
 }

@@ -38,6 +38,10 @@ public:
     SDL_Texture* Atlas() const { return m_Atlas.get(); }
 
     Rect White() const { return m_White; }
+    /// Whether the picture can be drawn at once. If not, it is being read aside, or a large one's texture is being
+    /// filled a part at a time.
+    bool Prepare(const std::shared_ptr<Picture>& picture);
+    /// Reads the picture first if need be.
     Region PictureAt(const std::shared_ptr<Picture>& picture, Vector2 pixels);
     const Glyph& GlyphOf(FontWeight weight, char32_t code, int pixels);
     /// The lower-left corner of a shape measured in pixels: `side` pixels of it and a clear margin of one outside.
@@ -55,7 +59,18 @@ private:
         int used;
     };
 
+    /// A large picture's texture, filled from the top in strips.
+    struct LargeTexture {
+        Texture texture;
+        int height;
+        int rowsDone;
+
+        bool Complete() const { return rowsDone >= height; }
+    };
+
     Texture MakeTexture(int width, int height) const;
+    /// Fills the picture's texture with up to `bytes` more of its pixels; whether it is complete.
+    bool Upload(const std::shared_ptr<Picture>& picture, std::size_t bytes);
     Rect Pack(const Bitmap& bitmap);
     void EmptyAtlas();
 
@@ -67,7 +82,7 @@ private:
     std::unordered_map<std::uint64_t, Glyph> m_Glyphs;
     std::map<std::array<int, 4>, Rect> m_Corners;
     std::map<std::pair<std::shared_ptr<Picture>, int>, Rect> m_SmallPictures;
-    std::map<std::shared_ptr<Picture>, Texture> m_LargePictures;
+    std::map<std::shared_ptr<Picture>, LargeTexture> m_LargePictures;
 };
 
 }  // namespace lumi

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -22,6 +23,14 @@ std::optional<Preferences::Stored> FromCell(const SqlValue& cell) {
     if (const auto* real = std::get_if<double>(&cell)) return static_cast<float>(*real);
     if (const auto* text = std::get_if<std::string>(&cell)) return *text;
     return std::nullopt;
+}
+
+/// A folder where the spare copy or its draft goes would make every renewal fail. It is set aside as a damaged file
+/// is, which keeps what it holds and clears the way; a file or a link there is simply replaced.
+void ClearWay(const fs::path& path) {
+    if (!fs::is_directory(fs::symlink_status(path))) return;
+    LogWarning("A folder stood in the place of the saved game's copy, and is kept as {}",
+               Sqlite::SetAside(path).string());
 }
 
 [[noreturn]] void ThrowUnwritable(const fs::path& folder, std::string_view reason) {
@@ -45,6 +54,7 @@ PreferenceFile::PreferenceFile(const fs::path& folder)
 
 Preferences::Values PreferenceFile::Load() {
     try {
+        ClearWay(m_SparePath);
         const bool hasSpare = fs::exists(m_SparePath);
         // To SQLite a file cut down to nothing is a new database, not a damaged one.
         if (hasSpare && fs::exists(m_Path) && fs::is_empty(m_Path)) Sqlite::SetAside(m_Path);
@@ -124,15 +134,29 @@ void PreferenceFile::Write(const std::set<std::string>& keys, const Preferences:
 void PreferenceFile::Sync() {
     if (!m_SpareIsStale || !m_Database) return;
     m_Database->Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    // The database itself is whole on the disk by now, so a copy that cannot be renewed loses nothing: the old one
+    // stays, and the next sync tries again without saying so again.
+    try {
+        RenewSpare();
+        m_SpareIsStale = false;
+        m_SpareFailing = false;
+    } catch (const std::exception& error) {
+        if (!std::exchange(m_SpareFailing, true)) {
+            LogError("Cannot renew the copy of the saved game, and will keep trying: {}", error.what());
+        }
+    }
+}
 
+void PreferenceFile::RenewSpare() {
     // The old spare stays until the new one is whole and on the disk.
-    const std::string draft = m_SparePath.string() + ".new";
+    const fs::path draft = m_SparePath.string() + ".new";
+    ClearWay(draft);
+    ClearWay(m_SparePath);
     fs::remove(draft);
-    m_Database->Execute("VACUUM INTO ?", {draft});
+    m_Database->Execute("VACUUM INTO ?", {draft.string()});
     const File written(std::fopen(draft.c_str(), "re"));
     if (!written || fsync(fileno(written.get())) != 0) ThrowUnwritable(m_Path.parent_path(), std::strerror(errno));
     fs::rename(draft, m_SparePath);
-    m_SpareIsStale = false;
 }
 
 }  // namespace lumi

@@ -31,12 +31,16 @@ private:
     /// Reads the database without writing anything; nothing when it cannot.
     std::optional<Preferences::Values> ReadFrozen() const;
     void Open();
+    /// Writes a new spare copy beside the old one, then puts it in the old one's place.
+    void RenewSpare();
 
     std::filesystem::path m_Path;
     std::filesystem::path m_SparePath;
     File m_Lock;
     std::optional<Sqlite> m_Database;
     bool m_SpareIsStale = true;
+    /// Whether the last renewal failed, which has been logged.
+    bool m_SpareFailing = false;
 };
 
 }  // namespace lumi

@@ -29,6 +29,8 @@ public:
     const Mesh& CurrentMesh(TextureStore* store, float canvasDensity, float scale);
     /// Whether the mesh is laid out in whole pixels and should be drawn on them.
     virtual bool SnapsToPixels() const { return false; }
+    /// The sprite whose picture the mesh shows, if any.
+    virtual const Sprite* ShownSprite() const { return nullptr; }
 
 protected:
     /// Adds the graphic to an empty mesh, in the graphic's colour.

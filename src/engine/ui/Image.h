@@ -25,6 +25,7 @@ public:
     /// Sizes the node to its picture; a shape has no size and leaves it alone.
     void SetNativeSize();
     Vector2 PreferredSize() override { return m_Sprite.NativeSize(); }
+    const Sprite* ShownSprite() const override { return &m_Sprite; }
 
 protected:
     void FillMesh(Mesh& mesh) override;

@@ -74,6 +74,7 @@ public:
     explicit ParticleSystem(ParticleSettings settings = {}) : m_Settings(std::move(settings)) {}
 
     ParticleSettings& Settings() { return m_Settings; }
+    const Sprite* ShownSprite() const override { return &m_Settings.sprite; }
     /// Each particle takes the colour that the picture, covering the node's rectangle, has where it is born.
     void TakeColorsFrom(const Sprite& picture);
 

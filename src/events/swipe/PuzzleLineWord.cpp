@@ -145,7 +145,7 @@ void BuildPuzzleLineWord(Node& root) {
     slot.m_Scaler = Group(root, "Scaler").At(kTopLeft, 0, 0).Pivot(kTopLeft);
     slot.m_Grid = Group(slot.m_Scaler, "Grid").Stretch();
     slot.m_OutLineNumGo = skin::Pill(slot.m_Scaler, "OutLineNumGo", skin::kAmber).Size(44).At(kTopRight, 0, 0).Hidden();
-    slot.m_NumText = skin::Label(slot.m_OutLineNumGo, "NumText", skin::kCaption.Sized(30)).Stretch();
+    slot.m_NumText = skin::Label(slot.m_OutLineNumGo, "NumText", skin::kAmount.Sized(30)).Stretch();
     slot.m_FindContent = Group(slot.m_Scaler, "FindContent").Stretch().Hidden();
     slot.m_AnswerBG = skin::Pill(slot.m_FindContent, "AnswerBG", skin::kCoral).Stretch(2, 4, 2, 4);
     slot.m_AnswerText = skin::Label(slot.m_FindContent, "AnswerText", skin::kLight.Sized(50)).Stretch(10, 0, 10, 0);

@@ -16,6 +16,7 @@ public:
     void SetOverrideSprite(Sprite sprite) { Replace(m_OverrideSprite, std::move(sprite)); }
 
     Vector2 PreferredSize() override { return OverrideSprite().NativeSize(); }
+    const Sprite* ShownSprite() const override { return &OverrideSprite(); }
 
 protected:
     void FillMesh(Mesh& mesh) override { mesh.AddSprite(OverrideSprite(), GetNode().LocalRect(), GetColor()); }

@@ -94,6 +94,43 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheSpareCopyIsUsed) {
     EXPECT_FALSE(Preferences(folder).HasKey("coins"));
 }
 
+// A folder where the spare copy or its draft goes, there at the start or made while the game runs, is kept aside
+// once, and the copy is renewed without an error.
+TEST_F(PreferencesTest, AFolderInTheSparesPlaceIsKeptAsideAndTheSpareRenewed) {
+    const fs::path spare = folder / "preferences.spare.db";
+    const auto plantFolder = [](const fs::path& at, const std::string& note) {
+        fs::remove(at);
+        fs::create_directories(at);
+        std::ofstream(at / "note") << note;
+    };
+    plantFolder(spare, "there at the start");
+    TakeLoggedErrors();
+    {
+        Preferences prefs(folder);
+        prefs.SetInt("coins", 5);
+        prefs.Sync();
+        plantFolder(spare, "made while playing");
+        plantFolder(spare.string() + ".new", "in the draft's place");
+        prefs.SetInt("coins", 6);
+        prefs.Sync();
+        prefs.SetInt("coins", 7);
+    }
+    EXPECT_THAT(TakeLoggedErrors(), testing::IsEmpty());
+    const auto noteIn = [&](const std::string& name) {
+        std::string note;
+        std::getline(std::ifstream(folder / name / "note"), note);
+        return note;
+    };
+    EXPECT_EQ(noteIn("preferences.spare.db.damaged-1"), "there at the start");
+    EXPECT_EQ(noteIn("preferences.spare.db.damaged-2"), "made while playing");
+    EXPECT_EQ(noteIn("preferences.spare.db.new.damaged-1"), "in the draft's place");
+
+    // The renewed spare holds the last values: it is what a lost database goes on from.
+    ASSERT_TRUE(fs::is_regular_file(spare));
+    for (const char* ending : {"", "-wal", "-shm"}) fs::remove(file.string() + ending);
+    EXPECT_EQ(Preferences(folder).GetInt("coins"), 7);
+}
+
 TEST_F(PreferencesTest, RefusesAFolderInUseOrOneThatCannotBeWritten) {
     const Preferences first(folder);
     EXPECT_THAT([&] { Preferences second(folder); }, ThrowsMessage<std::runtime_error>(HasSubstr("Another game")));
