@@ -1,5 +1,7 @@
 #include "crossword/WordRegion.h"
 
+#include <fmt/core.h>
+
 #include "crossword/board/LineWord.h"
 #include "crossword/bonus/ExtraWordBtn.h"
 #include "crossword/complete/GameCompletePanel.h"
@@ -209,7 +211,7 @@ void WordRegion::OnFindLetterShow(const EventInfo& info) {
     SaveLevelHistory(false);
 }
 
-void WordRegion::OnCloseGameUIAniIng(bool isToComplete, Sequence sequence) {
+void WordRegion::OnCloseGameUIAniIng(bool isToComplete, const Sequence& sequence) {
     const bool keepsCoins =
         m_gameScenery && LevelNumber(m_LevelID) == m_gameScenery->lastLevel && isToComplete && !IsPlayOldLevel;
     if (!keepsCoins) {

@@ -47,7 +47,7 @@ protected:
     void OnSaveLevelHistory(const std::string& history) override;
     std::string GetLevelHistoryString() override;
     Routine OnShowPlayGameUIAniIng(bool isFromComplete, Sequence sequence) override;
-    void OnCloseGameUIAniIng(bool isToComplete, Sequence sequence) override;
+    void OnCloseGameUIAniIng(bool isToComplete, const Sequence& sequence) override;
     void AnalyticGameScenePlayLevel() override;
     void AnalyticGameSceneCompleteLevel() override;
     void AnalyticGameSceneUseRandomProp() override;

@@ -1,5 +1,7 @@
 // The three hint props, the free letter, the idle tip and the watch-ad button.
 
+#include <fmt/core.h>
+
 #include "crossword/WordRegionBase.h"
 #include "crossword/board/LetterCell.h"
 #include "crossword/board/LineWord.h"

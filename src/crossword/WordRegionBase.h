@@ -185,7 +185,7 @@ protected:
     virtual void OnSaveLevelHistory(const std::string& /*history*/) {}
     virtual std::string GetLevelHistoryString();
     virtual Routine OnShowPlayGameUIAniIng(bool isFromComplete, Sequence sequence);
-    virtual void OnCloseGameUIAniIng(bool /*isToComplete*/, Sequence /*sequence*/) {}
+    virtual void OnCloseGameUIAniIng(bool /*isToComplete*/, const Sequence& /*sequence*/) {}
     virtual void AnalyticGameScenePlayLevel() {}
     virtual void AnalyticGameSceneCompleteLevel() {}
     virtual void AnalyticGameSceneUseRandomProp() {}

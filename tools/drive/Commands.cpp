@@ -47,7 +47,10 @@ void Wait(ScriptedGame& game, const std::string& arguments) {
 
 Json Describe(Node& node, int parent) {
     Json components = Json::array();
-    for (const auto& component : node.Components()) components.push_back(TypeName(typeid(*component)));
+    for (const auto& component : node.Components()) {
+        const Component& held = *component;
+        components.push_back(TypeName(typeid(held)));
+    }
     const Rect rect = WindowRectOf(node);
     const Text* text = node.Get<Text>();
     return {

@@ -63,7 +63,7 @@ void DailyButterfly::FlyLetterCellAni(const Perch& Letter, Vector2 StartPosition
     sequence = Sequence(this)
                    .Append(MoveTo(GetNode(), Space::World, Letter.position, time))
                    .Insert(0.1f, TurnTo(GetNode(), 0, std::max(time - 0.1f, 0.0f)))
-                   .AppendCallback({this, [this, Callback, index] {
+                   .AppendCallback({this, [this, Callback = std::move(Callback), index] {
                                         RefreshState(FlyState::Stop);
                                         Callback(*this, index);
                                     }});
@@ -82,11 +82,12 @@ void DailyButterfly::FlyStarSliderAni(Vector2 EndPos, Callback<void(DailyButterf
     sequence.Kill();
     RefreshState(FlyState::Leave);
     Face(EndPos);
-    sequence =
-        Sequence(this).Append(MoveTo(GetNode(), Space::World, EndPos, 1)).AppendCallback({this, [this, Callback] {
-                                                                                              Callback(*this);
-                                                                                              GetNode().Destroy();
-                                                                                          }});
+    sequence = Sequence(this)
+                   .Append(MoveTo(GetNode(), Space::World, EndPos, 1))
+                   .AppendCallback({this, [this, Callback = std::move(Callback)] {
+                                        Callback(*this);
+                                        GetNode().Destroy();
+                                    }});
 }
 
 }  // namespace lumi

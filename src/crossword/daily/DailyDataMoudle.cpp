@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/platform/Clock.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 

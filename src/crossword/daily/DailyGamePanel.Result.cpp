@@ -83,7 +83,7 @@ void DailyGamePanel::PlayStarAnim(Image& panelStar, Image& cellStar, Ref<DayItem
     Sequence(flying)
         .Append(JumpTo(flying, Space::World, cellStar.GetNode().Position(), 1, 1, STAR_JUMP_DURATION))
         .Append(ScaleTo(flying, 0.5f, 0.3f))
-        .AppendCallback({flying.Get(), [flying, target, dayItem] {
+        .AppendCallback({flying.Get(), [flying, target, dayItem = std::move(dayItem)] {
                              if (dayItem && target) dayItem->SetStarSelected(*target);
                              flying->Destroy();
                          }});

@@ -1,5 +1,7 @@
 #include "crossword/daily/DailyGamePanel.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "crossword/daily/DailyDataMoudle.h"
@@ -169,10 +171,12 @@ void DailyGamePanel::FadeIn(Action action) {
 void DailyGamePanel::FadeOut(Action action) {
     auto& group = GetNode().GetOrAdd<CanvasGroup>();
     m_Fade.Kill();
-    m_Fade = FadeTo(Ref<CanvasGroup>(group), 0, 0.4f).SetEase(Ease::InBack).OnComplete({this, [this, action] {
-                                                                                            action();
-                                                                                            GetNode().SetActive(false);
-                                                                                        }});
+    m_Fade = FadeTo(Ref<CanvasGroup>(group), 0, 0.4f)
+                 .SetEase(Ease::InBack)
+                 .OnComplete({this, [this, action = std::move(action)] {
+                                  action();
+                                  GetNode().SetActive(false);
+                              }});
 }
 
 }  // namespace lumi

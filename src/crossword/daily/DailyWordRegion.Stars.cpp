@@ -104,7 +104,7 @@ Ref<DailyButterfly> DailyWordRegion::TakeButterflyAt(IntVector2 cell) {
     const auto found = std::ranges::find_if(
         m_ButterFlyList, [&](const Ref<DailyButterfly>& butterfly) { return butterfly->EqualsVector2(cell); });
     if (found == m_ButterFlyList.end()) return nullptr;
-    const Ref<DailyButterfly> butterfly = *found;
+    Ref<DailyButterfly> butterfly = *found;
     m_ButterFlyList.erase(found);
     return butterfly;
 }

@@ -125,7 +125,7 @@ Routine DailyWordRegion::OnShowPlayGameUIAniIng(bool /*isFromComplete*/, Sequenc
     co_await Seconds(0.3f);
 }
 
-void DailyWordRegion::OnCloseGameUIAniIng(bool /*isToComplete*/, Sequence sequence) {
+void DailyWordRegion::OnCloseGameUIAniIng(bool /*isToComplete*/, const Sequence& sequence) {
     sequence.Insert(0, ScaleTo(m_WordOnlineBtn, 0, kButtonTime).SetEase(Ease::InCubic));
     sequence.Insert(0, FadeTo(m_SliderParent, 0, 0.4f));
 }

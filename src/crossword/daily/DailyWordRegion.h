@@ -62,7 +62,7 @@ protected:
     void OnSaveLevelHistory(const std::string& history) override;
     std::string GetLevelHistoryString() override;
     Routine OnShowPlayGameUIAniIng(bool isFromComplete, Sequence sequence) override;
-    void OnCloseGameUIAniIng(bool isToComplete, Sequence sequence) override;
+    void OnCloseGameUIAniIng(bool isToComplete, const Sequence& sequence) override;
     void AnalyticGameSceneUseRandomProp() override;
     void AnalyticGameSceneUseCustomProp() override;
     void AnalyticGameSceneUseRocketProp() override;

@@ -35,6 +35,7 @@ std::vector<RewardCardData> DealRewardCards(bool isRevampTheEconomy, Random& ran
     for (int i = 2; i >= 0; --i) std::swap(values[random.Range(0, 3)], values[i]);
     const auto hidden = std::ranges::min_element(values) - values.begin();
     std::vector<RewardCardData> cards;
+    cards.reserve(3);
     for (int i = 0; i < 3; ++i) cards.push_back(CardOf(values[i], i != hidden));
     return cards;
 }

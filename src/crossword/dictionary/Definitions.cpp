@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <ranges>
-
 #include "data/database/SqliteDatabase.h"
 #include "data/database/SqliteManager.h"
 #include "engine/core/Strings.h"
@@ -16,6 +14,18 @@ constexpr std::string_view kSenseSeparator = "###";
 /// An empty element after each "<" shows nothing, and keeps what follows from being read as a tag.
 std::string AsPlainText(std::string_view text) {
     return Join(Split(text, '<'), "<<size=1></size>");
+}
+
+/// The senses between the separators, empty ones included; none in an empty definition.
+std::vector<std::string_view> Senses(std::string_view definition) {
+    std::vector<std::string_view> senses;
+    if (definition.empty()) return senses;
+    for (auto end = definition.find(kSenseSeparator); end != definition.npos; end = definition.find(kSenseSeparator)) {
+        senses.push_back(definition.substr(0, end));
+        definition.remove_prefix(end + kSenseSeparator.size());
+    }
+    senses.push_back(definition);
+    return senses;
 }
 
 }  // namespace
@@ -34,8 +44,8 @@ std::map<std::string, std::string> LookUpDefinitions(const std::vector<std::stri
 std::string FormatMessage(std::string_view word, std::string_view definition) {
     std::string message = fmt::format("<size=56>{}</size>", AsPlainText(ToLower(word)));
     int number = 0;
-    for (const auto sense : std::views::split(definition, kSenseSeparator)) {
-        message += fmt::format("\n{}. {}", ++number, AsPlainText({sense.begin(), sense.end()}));
+    for (const std::string_view sense : Senses(definition)) {
+        message += fmt::format("\n{}. {}", ++number, AsPlainText(sense));
     }
     return fmt::format("{}\n\n{}Powered by WordNet</size>\n", message, kCreditTag);
 }

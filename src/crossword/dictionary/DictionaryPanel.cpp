@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "crossword/dictionary/Definitions.h"
 #include "crossword/dictionary/DicPage.h"
 #include "engine/Engine.h"
@@ -124,7 +126,8 @@ void DictionaryPanel::Settle() {
 void DictionaryPanel::UpdatePage() {
     const int passed = std::exchange(m_DragPassNum, 0);
     const int moved = std::clamp(passed, -kPages, kPages);
-    std::ranges::rotate(m_DicPageList, moved > 0 ? m_DicPageList.end() - moved : m_DicPageList.begin() - moved);
+    std::rotate(m_DicPageList.begin(), moved > 0 ? m_DicPageList.end() - moved : m_DicPageList.begin() - moved,
+                m_DicPageList.end());
     for (int place = 0; place < kPages; ++place) {
         m_DicPageList[place]->GetNode().SetSiblingIndex(place);
         if (place < moved || place >= kPages + moved) FillPage(place);

@@ -226,10 +226,9 @@ Routine Pan::FlyAnswer(Ref<Node> parent, std::vector<Vector2> positions, Ref<Lin
                                                   : Vector2(p.x + 1.0f / 3 * (e.x - p.x), p.y);
         const Vector2 c2 = lineWord->IsHorizontal ? Vector2(p.x + 2.0f / 3 * (e.x - p.x), e.y)
                                                   : Vector2(e.x, p.y + 2.0f / 3 * (e.y - p.y));
-        const Ref<LineWord> word = lineWord;
-        letters[j]->FlyLetterAni({e, c1, c2}, flyTime, f, {this, [word, j] {
+        letters[j]->FlyLetterAni({e, c1, c2}, flyTime, f, {this, [lineWord, j] {
                                                                if (j == 0) PlaySound("answer_put_on_panel");
-                                                               if (word) word->PlayFindLetterAni(j, false);
+                                                               if (lineWord) lineWord->PlayFindLetterAni(j, false);
                                                            }});
         co_await Seconds(0.03f);
     }

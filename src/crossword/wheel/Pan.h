@@ -21,7 +21,7 @@ class PanLetter : public Component {
 public:
     void SetText(char letter, Vector2 localPosition);
     /// Along a curve to another slot.
-    void Move(Vector2 localPosition);
+    void Move(Vector2 target);
     void ShowMask(bool isShow);
     void SetTextColor(Color color);
     void SetBackgroundColor(Color color);

@@ -110,7 +110,7 @@ void TextTipPreview::FadeOut(bool isRight, bool isRepeat, bool isExtra, Action c
     AniTweener = Sequence(this);
     if ((isRight || isExtra) && !isRepeat) {
         AniTweener.Append(ScaleTo(m_BgRect, 1.2f, 0.15f)).Append(ScaleTo(m_BgRect, 1, 0.08f));
-        AniTweener.OnComplete({this, [this, callback] {
+        AniTweener.OnComplete({this, [this, callback = std::move(callback)] {
                                    AniTweener = {};
                                    callback();
                                    Hide();
@@ -145,7 +145,7 @@ void FlyLetter::FlyLetterAni(std::vector<Vector2> path, float flyTime, float end
         .Insert(0, FadeTo(m_canvasGroup, 0.8f, flyTime))
         .Insert(0.12f, ScaleTo(*this, 1.3f * endScale, grow))
         .Insert(0.12f + grow, ScaleTo(*this, endScale, grow))
-        .OnComplete({this, [this, onComplete] {
+        .OnComplete({this, [this, onComplete = std::move(onComplete)] {
                          sequence = {};
                          onComplete();
                          m_Text->SetActive(false);

@@ -121,7 +121,7 @@ Routine MoneyButton::Burst(Vector2 startPosition, int number, float callbackDela
 
 void MoneyButton::StartCoinAnimation(Vector2 startPosition, Action completeCallback, float coinSize, float flyTime) {
     Node& coin = NewFlyer(m_CoinObj, m_CoinCollectParent, startPosition, 0.5f * coinSize);
-    const auto arrive = [this, &coin, completeCallback] {
+    auto arrive = [this, &coin, completeCallback = std::move(completeCallback)] {
         Raise(EventName::UI_EVENT_REFRESH_MONEY_NUM);
         CatchCoin(coin);
         completeCallback();
@@ -132,7 +132,7 @@ void MoneyButton::StartCoinAnimation(Vector2 startPosition, Action completeCallb
         .AppendCallback({this, [] { PlaySound("coin_collect_start"); }})
         .Append(FlyOnArc(coin, Space::World, startPosition, CoinIconTrf->Position(), flyTime).SetEase(Ease::Linear))
         .Join(ScaleTo(coin, coinSize, flyTime))
-        .OnComplete({&coin, arrive});
+        .OnComplete({&coin, std::move(arrive)});
 }
 
 void MoneyButton::CatchCoin(Node& coin) {

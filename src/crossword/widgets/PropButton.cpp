@@ -75,7 +75,8 @@ void PropButton::UseProp(bool useCoin) {
 void PropButton::StartAddAnimation(Vector2 startPosition, int number, Action completeCallback, bool needRandom) {
     Log("CoinProducter canProduct = true");
     Log("CoinProducter coins = {}", number);
-    if (GetNode().ActiveInHierarchy()) StartRoutine(FlyIn(startPosition, number, completeCallback, needRandom));
+    if (GetNode().ActiveInHierarchy())
+        StartRoutine(FlyIn(startPosition, number, std::move(completeCallback), needRandom));
 }
 
 Routine PropButton::FlyIn(Vector2 startPosition, int number, Action completeCallback, bool needRandom) {

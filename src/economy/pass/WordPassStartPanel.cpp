@@ -21,7 +21,7 @@ void WordPassStartPanel::OnShow(const Params&) {
     player.SetWordPassCurrentIsStart(true);
 }
 
-void WordPassStartPanel::OnClose(Sequence sequence) {
+void WordPassStartPanel::OnClose(const Sequence& sequence) {
     constexpr float kShrinkTime = 0.5f;
     sequence.Kill();
     if (const auto& badge = WordPassButton::Current()) m_TargetRect->SetPosition(badge->GetNode().Position());

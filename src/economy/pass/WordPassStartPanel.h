@@ -17,7 +17,7 @@ public:
 protected:
     void Start() override;
     void OnShow(const Params& params) override;
-    void OnClose(Sequence sequence) override;
+    void OnClose(const Sequence& sequence) override;
     void OnCloseOver() override;
 };
 

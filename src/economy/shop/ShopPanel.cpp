@@ -125,7 +125,7 @@ Routine ShopPanel::Rebuild(Ref<Node> layout) {
     if (layout) RebuildLayout(layout);
 }
 
-void ShopPanel::OnClose(Sequence sequence) {
+void ShopPanel::OnClose(const Sequence& sequence) {
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Click_Shop_Close);
     sequence.Insert(0, MoveBy(BackButton, kBackAway, 0.3f).SetEase(Ease::InBack));
     sequence.Insert(0, MoveBy(CoinButton, kCoinAway, 0.3f).SetEase(Ease::InBack));

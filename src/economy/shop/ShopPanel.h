@@ -38,7 +38,7 @@ protected:
     void Start() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
-    void OnClose(Sequence sequence) override;
+    void OnClose(const Sequence& sequence) override;
     void OnCloseOver() override;
 
 private:

@@ -79,7 +79,7 @@ std::string LevelHistory::GetNextColor(bool isRemove) {
 }
 
 void LevelHistory::ChangeNextColor() {
-    if (!m_ColorList.empty()) std::ranges::rotate(m_ColorList, m_ColorList.begin() + 1);
+    if (!m_ColorList.empty()) std::rotate(m_ColorList.begin(), m_ColorList.begin() + 1, m_ColorList.end());
 }
 
 const AnswerHistory* LevelHistory::CheckIsHintAgain(std::span<const std::string> otherList) const {

@@ -56,7 +56,7 @@ void LineWord::Init(const AnswerHistory& answerHistory, int mode, ClickAction cl
 
     m_Background->SetColor(LineColor(answerHistory.m_Color));
     m_Background->SetActive(answerHistory.m_IsHint && !m_IsShow);
-    m_Btn->onClick.Add({this, [this, clickAction, word] {
+    m_Btn->onClick.Add({this, [this, clickAction = std::move(clickAction), word] {
                             if (m_IsShow) clickAction(word);
                         }});
 }

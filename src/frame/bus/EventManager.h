@@ -26,14 +26,7 @@ public:
     EventDelegateCallback() = default;
 
     template <class Owner, class Handler>
-    EventDelegateCallback(Owner* owner, Handler handler)
-        : m_Call(owner, [owner, handler](const EventInfo& info) {
-              if constexpr (std::is_member_function_pointer_v<Handler>) {
-                  Call(info, handler, owner);
-              } else {
-                  Call(info, handler);
-              }
-          }) {
+    EventDelegateCallback(Owner* owner, Handler handler) : m_Call(owner, Bind(owner, handler)) {
         if constexpr (std::is_member_function_pointer_v<Handler>) {
             m_Method.assign(reinterpret_cast<const char*>(&handler), sizeof handler);
         }
@@ -46,6 +39,16 @@ public:
     }
 
 private:
+    /// A method is called on its owner; a lambda is called as it is.
+    template <class Owner, class Handler>
+    static auto Bind([[maybe_unused]] Owner* owner, Handler handler) {
+        if constexpr (std::is_member_function_pointer_v<Handler>) {
+            return [owner, handler](const EventInfo& info) { Call(info, handler, owner); };
+        } else {
+            return [handler](const EventInfo& info) { Call(info, handler); };
+        }
+    }
+
     template <class... Target>
     static void Call([[maybe_unused]] const EventInfo& info, const Target&... target) {
         if constexpr (std::is_invocable_v<const Target&..., const EventInfo&>) {

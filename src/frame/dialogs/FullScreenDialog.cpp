@@ -19,7 +19,7 @@ void FullScreenDialog::Start() {
     MoveBy(button, kSlide, kSlideTime).SetEase(Ease::OutBack).SetDelay(kSlideDelay);
 }
 
-void FullScreenDialog::OnClose(Sequence sequence) {
+void FullScreenDialog::OnClose(const Sequence& sequence) {
     sequence.Insert(0, MoveBy(m_CloseBtn, -kSlide, kSlideTime).SetEase(Ease::InBack));
 }
 

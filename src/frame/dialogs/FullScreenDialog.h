@@ -13,7 +13,7 @@ public:
 
 protected:
     void Start() override;
-    void OnClose(Sequence sequence) override;
+    void OnClose(const Sequence& sequence) override;
     void OnCloseOver() override;
     virtual void OnClickCloseBtn() { CloseSelf(); }
 };

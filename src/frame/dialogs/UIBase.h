@@ -40,7 +40,7 @@ public:
 protected:
     virtual void OnShow(const Params& /*params*/) {}
     /// May add tweens of its own to the close animation.
-    virtual void OnClose(Sequence /*sequence*/) {}
+    virtual void OnClose(const Sequence& /*sequence*/) {}
     virtual void OnResiterCallback(const std::vector<Action>& /*callbacks*/) {}
     virtual void OnShowOver() {}
     virtual void OnCloseOver() {}

@@ -26,7 +26,7 @@ void EncourageEffect::ShowEffect(int bannerNumber, std::string praise, Action on
         .Append(MoveYTo(node, Space::World, node.Position().y - kDropDistance, kStepTime))
         .Join(FadeTo(CanvasGroup, 0, kStepTime))
         .AppendInterval(kHoldTime)
-        .OnComplete({this, [this, onComplete] {
+        .OnComplete({this, [this, onComplete = std::move(onComplete)] {
                          onComplete();
                          GetNode().Destroy();
                      }});

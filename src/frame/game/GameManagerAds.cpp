@@ -33,10 +33,10 @@ void GameManager::ShowBanner(bool state) {
 
 void GameManager::ShowVideo(Action closeHandler, std::string_view placement) {
     if (!AdsWrapper::Instance()) return;
-    const auto onReward = [this, closeHandler](bool earned) {
+    auto onReward = [this, closeHandler = std::move(closeHandler)](bool earned) {
         if (earned) StartRoutine(DelayToInvokeDo(closeHandler, kRewardDelay));
     };
-    AdsWrapper::Instance()->ShowVideo({this, onReward}, {}, placement);
+    AdsWrapper::Instance()->ShowVideo({this, std::move(onReward)}, {}, placement);
 }
 
 }  // namespace lumi

@@ -33,6 +33,7 @@ void CircleImage::Update() {
 std::vector<Vector2> CircleImage::Outline(float radius) const {
     std::vector<Vector2> points;
     const int count = static_cast<int>(std::min(fillPercent, 1.0f) * segements);
+    points.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) points.push_back(DirectionAt(360.0f * i / segements) * radius);
     return points;
 }

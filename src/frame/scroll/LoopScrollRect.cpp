@@ -103,7 +103,7 @@ LoopScrollRect::Line LoopScrollRect::PopItem(int index) {
         Log("没有元素了");
         AddItem();
     }
-    const Line line = Items.front();
+    Line line = Items.front();
     Items.pop_front();
     line->SetActive(true);
     line->GetNode().SetAnchoredPosition({0, -(Top + LineHeight() * index)});

@@ -25,7 +25,7 @@ void ButtonTouchEffect::OnEnable() {
 void ButtonTouchEffect::AddListener(Action callback, bool isDelayClick, std::string audioName) {
     AudioName = std::move(audioName);
     IsDelayClick = isDelayClick;
-    GetButton().onClick.Add({this, [this, callback] {
+    GetButton().onClick.Add({this, [this, callback = std::move(callback)] {
                                  PlaySound(AudioName.empty() ? "click" : AudioName);
                                  StartRoutine(ClickRoutine(callback));
                              }});

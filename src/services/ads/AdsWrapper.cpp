@@ -103,7 +103,8 @@ bool AdsWrapper::IsRewardAdReady() const {
 }
 
 void AdsWrapper::ShowVideo(Callback<void(bool)> rewardHandler, Action closeHandler, std::string_view placement) {
-    if (IsRewardAdReady()) Driver()->ShowRewardedVideo(std::string(placement), rewardHandler, closeHandler);
+    if (IsRewardAdReady())
+        Driver()->ShowRewardedVideo(std::string(placement), std::move(rewardHandler), std::move(closeHandler));
 }
 
 void AdsWrapper::RequestInterstitial() {
@@ -115,7 +116,8 @@ bool AdsWrapper::IsInterstitialAdReady() const {
 }
 
 bool AdsWrapper::ShowInter(std::string_view placement, Action closeHandler) {
-    if (!IsRemoveAd && IsInterstitialAdReady()) return Driver()->ShowInterstitial(std::string(placement), closeHandler);
+    if (!IsRemoveAd && IsInterstitialAdReady())
+        return Driver()->ShowInterstitial(std::string(placement), std::move(closeHandler));
     Log("AdsWrapper No Ads");
     closeHandler();
     return false;

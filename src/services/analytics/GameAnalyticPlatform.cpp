@@ -1,6 +1,6 @@
 #include "services/analytics/GameAnalyticPlatform.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "sdk/GameAnalyticsSdk.h"
@@ -42,7 +42,9 @@ void GameAnalyticPlatform::SendEvent(const std::string& eventType, const ReportP
 }
 
 std::optional<std::string> GameAnalyticPlatform::DesignEventId(std::string name, const ReportParameters& parameters) {
-    for (const auto& [key, value] : parameters | std::views::take(kMaxIdParameters)) {
+    const std::size_t count = std::min<std::size_t>(parameters.size(), kMaxIdParameters);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& [key, value] = parameters[i];
         name += fmt::format(":{}_{}", key, ToText(value));
     }
     if (name.size() > kMaxIdLength) return std::nullopt;

@@ -3,7 +3,6 @@
 #include "art/Sky.h"
 
 #include <cmath>
-#include <ranges>
 
 namespace lumi::content {
 namespace {
@@ -18,8 +17,8 @@ void PaintWave(Canvas& canvas, float y, float nearness) {
     canvas.Fill(wave.Ground(), {{y - 30, Faded(water, 0.25f + 0.7f * nearness)},
                                 {y + 130, Faded(Mix(water, palette.horizon, 0.15f), 0.6f)}});
     Path crest(wave.points);
-    for (const Point point : wave.points | std::views::reverse)
-        crest.Line(point + Point(0, 7 + 6 * std::sin(point.x / 41 + y)));
+    for (auto point = wave.points.rbegin(); point != wave.points.rend(); ++point)
+        crest.Line(*point + Point(0, 7 + 6 * std::sin(point->x / 41 + y)));
     for (int i = 0; i < 14; ++i) {
         const Point at = wave.At(canvas.Roll(0, kWidth), canvas.Roll(25, 70));
         crest.Leaf(at, at + Point(canvas.Roll(50, 130), -4), 3.5f);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <ranges>
 
 namespace lumi::content {
 namespace {
@@ -58,8 +57,10 @@ std::vector<Candidate> RoughlySorted(const std::vector<Candidate>& candidates, a
     for (const auto& candidate : candidates) {
         ranked.emplace(std::invoke(rank, candidate) + random.Real(0, kOrderLuck), candidate);
     }
-    const auto sorted = std::views::values(ranked);
-    return {sorted.begin(), sorted.end()};
+    std::vector<Candidate> sorted;
+    sorted.reserve(ranked.size());
+    for (const auto& entry : ranked) sorted.push_back(entry.second);
+    return sorted;
 }
 
 /// Starts with the first word that uses the whole wheel, and adds the others in their order.

@@ -54,7 +54,7 @@ Vocabulary::Vocabulary(const Lexicon& lexicon, const Dictionary& dictionary, con
         if (word.size() > kLargestWheel || size > kKnownSize || !lexicon.MayBeAnswer(word) || obscure.Matches(word)) {
             continue;
         }
-        const auto isNatural = [&](const Meaning& meaning) {
+        const auto isNatural = [&, &word = word](const Meaning& meaning) {
             return IsNaturalForm(word, meaning, lexicon, dictionary);
         };
         const auto& meanings = entry.meanings;
