@@ -23,6 +23,27 @@ int LastLevelOfAScenery() {
     return 30;
 }
 
+/// A stretch of the route: buttons tapped, then back keys, and at home the pop-ups closed.
+struct Leg {
+    std::string step;
+    std::vector<std::string_view> taps;
+    int backs = 0;
+    bool toHome = false;
+};
+
+const Leg kLegs[] = {
+    {"back home", {}, 1, true},
+    {"event list", {"Middle/ActivityBtn"}},
+    {"word search", {"WordSearch/PlayBtn"}},
+    {"home again", {}, 1, true},
+    {"shop", {"ShopBtn/ShoppingButton"}},
+    {"home from the shop", {}, 0, true},
+    {"daily puzzle", {"Middle/DailyGameBtn", "PlayButton"}},
+    {"home from the daily puzzle", {}, 2, true},
+    {"swipe mode", {"Middle/ActivityBtn", "WordSwipe/PlayBtn"}},
+    {"home from the swipe mode", {"CloseBtn"}, 0, true},
+};
+
 /// The longest frame after the loading screen on a route through the game: home, the crossword, on to a level of a
 /// new scenery, the event list, the word search, the shop, the daily puzzle, the swipe mode and home each time, at
 /// the pace of the game. Aim: 33 ms, drawn.
@@ -49,48 +70,19 @@ void LongestFrameOnARoute(benchmark::State& state) {
         player.SetStep(fmt::format("level {} and on to the next scenery", level));
         onRoute = onRoute && player.FinishCrossLevel();
         player.Wait(2);
-        player.SetStep("back home");
-        player.Back();
-        player.Wait(3);
-        player.CloseDialogs();
-        player.SetStep("event list");
-        onRoute = onRoute && player.Tap("Middle/ActivityBtn");
-        player.Wait(2);
-        player.SetStep("word search");
-        onRoute = onRoute && player.Tap("WordSearch/PlayBtn");
-        player.Wait(4);
-        player.SetStep("home again");
-        player.Back();
-        player.Wait(1);
-        player.CloseDialogs();
-        player.Wait(3);
-        player.SetStep("shop");
-        onRoute = onRoute && player.Tap("ShopBtn/ShoppingButton");
-        player.Wait(2);
-        player.CloseDialogs();
-        player.Wait(1);
-        player.SetStep("daily puzzle");
-        onRoute = onRoute && player.Tap("Middle/DailyGameBtn");
-        player.Wait(3);
-        onRoute = onRoute && player.Tap("PlayButton");
-        player.Wait(3);
-        player.SetStep("home from the daily puzzle");
-        player.Back();
-        player.Wait(1);
-        player.Back();
-        player.Wait(2);
-        player.CloseDialogs();
-        player.Wait(1);
-        player.SetStep("swipe mode");
-        onRoute = onRoute && player.Tap("Middle/ActivityBtn");
-        player.Wait(2);
-        onRoute = onRoute && player.Tap("WordSwipe/PlayBtn");
-        player.Wait(4);
-        player.SetStep("home from the swipe mode");
-        onRoute = onRoute && player.Tap("CloseBtn");
-        player.Wait(2);
-        player.CloseDialogs();
-        player.Wait(3);
+        for (const Leg& leg : kLegs) {
+            player.SetStep(leg.step);
+            for (const std::string_view button : leg.taps) {
+                onRoute = onRoute && player.Tap(button);
+                player.Wait(2);
+            }
+            for (int back = 0; back < leg.backs; ++back) {
+                player.Back();
+                player.Wait(1);
+            }
+            if (leg.toHome) player.CloseDialogs();
+            player.Wait(2);
+        }
         if (!onRoute || ActiveSceneName() != "Home") state.SkipWithError("the route was left");
 
         state.counters["longest_ms"] = player.LongestMs();
