@@ -6,6 +6,7 @@
 #include "data/levels/DataModule.h"
 #include "data/player/PlayerDataModule.h"
 #include "drive/Look.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "support/TempFolder.h"
@@ -23,13 +24,17 @@ int LastLevelOfAScenery() {
 }
 
 /// The longest frame after the loading screen on a route through the game: home, the crossword, on to a level of a
-/// new scenery, the event list, an event mode and home again, at the pace of the game. Aim: 33 ms, drawn.
+/// new scenery, the event list, the word search, the shop, the daily puzzle, the swipe mode and home each time, at
+/// the pace of the game. Aim: 33 ms, drawn.
 void LongestFrameOnARoute(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     for (auto _ : state) {
         const TempFolder folder;
-        TimedPlayer player({.dataDir = folder.Path(), .prepare = [] { Prefs().SetString("CurrentLevel", "60"); }}, draw,
-                           true);
+        // A Sunday, when both events are open.
+        TimedPlayer player({.dataDir = folder.Path(),
+                            .now = DateTime(2026, 3, 1, 10),
+                            .prepare = [] { Prefs().SetString("CurrentLevel", "60"); }},
+                           draw, true);
         player.SetStep("loading");
         for (int frames = 0; frames < 600 && ActiveSceneName() == "Loading"; ++frames) player.Frame();
         player.ResetLongest();
@@ -57,6 +62,33 @@ void LongestFrameOnARoute(benchmark::State& state) {
         player.SetStep("home again");
         player.Back();
         player.Wait(1);
+        player.CloseDialogs();
+        player.Wait(3);
+        player.SetStep("shop");
+        onRoute = onRoute && player.Tap("ShopBtn/ShoppingButton");
+        player.Wait(2);
+        player.CloseDialogs();
+        player.Wait(1);
+        player.SetStep("daily puzzle");
+        onRoute = onRoute && player.Tap("Middle/DailyGameBtn");
+        player.Wait(3);
+        onRoute = onRoute && player.Tap("PlayButton");
+        player.Wait(3);
+        player.SetStep("home from the daily puzzle");
+        player.Back();
+        player.Wait(1);
+        player.Back();
+        player.Wait(2);
+        player.CloseDialogs();
+        player.Wait(1);
+        player.SetStep("swipe mode");
+        onRoute = onRoute && player.Tap("Middle/ActivityBtn");
+        player.Wait(2);
+        onRoute = onRoute && player.Tap("WordSwipe/PlayBtn");
+        player.Wait(4);
+        player.SetStep("home from the swipe mode");
+        onRoute = onRoute && player.Tap("CloseBtn");
+        player.Wait(2);
         player.CloseDialogs();
         player.Wait(3);
         if (!onRoute || ActiveSceneName() != "Home") state.SkipWithError("the route was left");

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -56,6 +57,27 @@ Declared DeclaredSize(std::span<const std::uint8_t> bytes) {
     return {};
 }
 
+/// The old pixels along one side that a new one covers, from the first, and how much of each.
+struct Span {
+    int first = 0;
+    std::vector<float> shares;
+};
+
+std::vector<Span> Spans(int oldSize, int newSize) {
+    const float step = static_cast<float>(oldSize) / static_cast<float>(newSize);
+    std::vector<Span> spans(newSize);
+    for (int i = 0; i < newSize; ++i) {
+        const float low = static_cast<float>(i) * step;
+        const float high = static_cast<float>(i + 1) * step;
+        Span& span = spans[i];
+        span.first = static_cast<int>(low);
+        for (int old = span.first; old < oldSize && static_cast<float>(old) < high; ++old) {
+            span.shares.push_back(std::min(high, static_cast<float>(old + 1)) - std::max(low, static_cast<float>(old)));
+        }
+    }
+    return spans;
+}
+
 /// Enough of a file for its header.
 std::vector<std::uint8_t> Head(const std::filesystem::path& file) {
     std::vector<std::uint8_t> bytes(kHeadBytes);
@@ -99,24 +121,36 @@ Color Bitmap::Sample(Vector2 share) const {
 }
 
 Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
-    Bitmap result(newWidth, newHeight);
-    const Vector2 step = Vector2(width, height) / Vector2(newWidth, newHeight);
-    for (int y = 0; y < newHeight; ++y) {
+    // Each new pixel is a box over the old ones, weighted by their alpha; the box is taken across, then down.
+    const std::vector<Span> columns = Spans(width, newWidth);
+    const std::vector<Span> rows = Spans(height, newHeight);
+    using Sums = std::array<float, 4>;
+    std::vector<Sums> across(static_cast<std::size_t>(height) * newWidth);
+    for (int y = 0; y < height; ++y) {
         for (int x = 0; x < newWidth; ++x) {
-            const Rect area{Vector2(x, y) * step, Vector2(x + 1, y + 1) * step};
-            float sums[4] = {};
-            for (int row = static_cast<int>(area.min.y); row < height && row < area.max.y; ++row) {
-                for (int column = static_cast<int>(area.min.x); column < width && column < area.max.x; ++column) {
-                    const Vector2 part = area.Intersect({Vector2(column, row), Vector2(column + 1, row + 1)}).Size();
-                    const std::uint8_t* pixel = At(column, row);
-                    const float weight = part.x * part.y * pixel[3];
-                    for (int c = 0; c < 3; ++c) sums[c] += weight * pixel[c];
-                    sums[3] += weight;
-                }
+            Sums& sums = across[static_cast<std::size_t>(y) * newWidth + x];
+            const Span& span = columns[x];
+            for (std::size_t i = 0; i < span.shares.size(); ++i) {
+                const std::uint8_t* pixel = At(span.first + static_cast<int>(i), y);
+                const float weight = span.shares[i] * pixel[3];
+                for (int c = 0; c < 3; ++c) sums[c] += weight * pixel[c];
+                sums[3] += weight;
+            }
+        }
+    }
+    Bitmap result(newWidth, newHeight);
+    const float area = static_cast<float>(width) / newWidth * static_cast<float>(height) / newHeight;
+    for (int y = 0; y < newHeight; ++y) {
+        const Span& span = rows[y];
+        for (int x = 0; x < newWidth; ++x) {
+            Sums sums{};
+            for (std::size_t i = 0; i < span.shares.size(); ++i) {
+                const Sums& row = across[static_cast<std::size_t>(span.first + i) * newWidth + x];
+                for (int c = 0; c < 4; ++c) sums[c] += span.shares[i] * row[c];
             }
             if (sums[3] <= 0) continue;
             for (int c = 0; c < 3; ++c) result.At(x, y)[c] = RoundToInt(sums[c] / sums[3]);
-            result.At(x, y)[3] = std::min(255, RoundToInt(sums[3] / (step.x * step.y)));
+            result.At(x, y)[3] = std::min(255, RoundToInt(sums[3] / area));
         }
     }
     return result;
