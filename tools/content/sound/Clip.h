@@ -18,8 +18,9 @@ using Frame = glm::vec2;
 /// A stereo recording.
 using Clip = std::vector<Frame>;
 
+/// Durations are never negative, so adding a half rounds; `std::lround` would not be constexpr.
 constexpr size_t Samples(double seconds) {
-    return static_cast<size_t>(seconds * kSampleRate + 0.5);
+    return static_cast<size_t>(seconds * kSampleRate + 0.5);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 /// Where a voice goes in a clip: its start in seconds, and `pan` from -1 (left) to 1 (right).
