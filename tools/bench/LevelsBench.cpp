@@ -10,7 +10,6 @@
 #include "crossword/WordRegionBase.h"
 #include "data/player/PlayerDataModule.h"
 #include "drive/Look.h"
-#include "engine/Window.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "frame/game/GameManager.h"
@@ -55,9 +54,7 @@ void PlayFiveHundredLevels(benchmark::State& state) {
         for (; played < kLevels; ++played) {
             player.Script().Frame(false);
             if (state.range(0) != 0) {
-                // The whole board, its pictures read: a frame held back for them is drawn again.
-                while (!player.Script().GetWindow().Draw()) {
-                }
+                player.Script().DrawWhole();
                 // With no window, the renderer would queue what it was given, pictures and all, for later.
                 FinishDrawing();
             }

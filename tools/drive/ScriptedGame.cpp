@@ -82,12 +82,15 @@ void ScriptedGame::Resize(int width, int height) {
     Frame();
 }
 
-bool ScriptedGame::Shot(const std::filesystem::path& file) {
-    bool saved = false;
-    // Scaled graphics are sharp only from their second frame at rest. A frame held back for its pictures is drawn
-    // again; they are held for a few frames at most.
+void ScriptedGame::DrawWhole() {
     while (!GetWindow().Draw()) {
     }
+}
+
+bool ScriptedGame::Shot(const std::filesystem::path& file) {
+    bool saved = false;
+    // Scaled graphics are sharp only from their second frame at rest.
+    DrawWhole();
     GetWindow().Draw([&](const Renderer& renderer) { saved = renderer.ReadPixels().Save(file); });
     return saved;
 }

@@ -49,6 +49,9 @@ public:
     /// As a player does who drags the corner of the window. Not for a game that has been drawn.
     void Resize(int width, int height);
 
+    /// Draws the scene as it stands, its pictures read: a frame held back for them is drawn again, and they are held
+    /// for a few frames at most.
+    void DrawWhole();
     /// Draws the scene as it stands and saves it.
     bool Shot(const std::filesystem::path& file);
     /// Of the last drawn frame.

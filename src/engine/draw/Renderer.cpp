@@ -25,9 +25,9 @@ bool Renderer::Draw(bool waitForPictures) {
     m_Camera = Affine{{1, 0}, {0, -1}, Screen::ToWindow({0, 0})} * Screen::Camera();
     m_Screen = {Screen::Margin(), Screen::Margin() + Screen::Size()};
     CollectGraphics(m_Items);
-    std::erase_if(m_Items, [](const DrawItem& item) {
+    std::erase_if(m_Items, [this](const DrawItem& item) {
         return item.inherited.alpha * item.graphic->Alpha() < kFaintest ||
-               !std::isnormal(item.graphic->GetNode().ToWorld().Determinant());
+               !std::isnormal(item.graphic->GetNode().ToWorld().Determinant()) || !InReach(item);
     });
     if (!PicturesReady() && !waitForPictures && ++m_HeldFrames <= kMostHeldFrames) return false;
     m_HeldFrames = 0;
@@ -51,7 +51,6 @@ bool Renderer::Draw(bool waitForPictures) {
 }
 
 bool Renderer::InReach(const DrawItem& item) const {
-    // What is well outside a list's window is not worth a mesh.
     const Rect bounds = item.graphic->GetNode().WorldRect();
     return !Rect::Around(bounds.Center(), bounds.Size() + 1.0f).Intersect(item.inherited.clip).Empty();
 }
@@ -60,7 +59,7 @@ bool Renderer::PicturesReady() {
     bool ready = true;
     for (const DrawItem& item : m_Items) {
         const Sprite* sprite = item.graphic->ShownSprite();
-        if (sprite && sprite->GetPicture() && InReach(item)) ready = m_Store.Prepare(sprite->GetPicture()) && ready;
+        if (sprite && sprite->GetPicture()) ready = m_Store.Prepare(sprite->GetPicture()) && ready;
     }
     return ready;
 }
@@ -70,9 +69,7 @@ void Renderer::BuildMeshes() {
     m_Meshes.assign(m_Items.size(), nullptr);
     for (std::size_t i = 0; i < m_Items.size(); ++i) {
         Graphic& graphic = *m_Items[i].graphic;
-        const Node& node = graphic.GetNode();
-        if (!InReach(m_Items[i])) continue;
-        const Affine& toWorld = node.ToWorld();
+        const Affine& toWorld = graphic.GetNode().ToWorld();
         const float scale = std::max(glm::length(toWorld.x), glm::length(toWorld.y)) * m_Camera.x.x / canvasDensity;
         Guarded([&] { m_Meshes[i] = &graphic.CurrentMesh(&m_Store, canvasDensity, scale); });
     }

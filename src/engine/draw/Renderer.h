@@ -28,7 +28,8 @@ private:
         Vector2 uv;
     };
 
-    /// Whether the item lies where it can be seen.
+    /// Whether the item lies near enough to its clip to be seen; what is well outside a list's window is not worth a
+    /// mesh.
     bool InReach(const DrawItem& item) const;
     /// Whether every picture the items show can be drawn at once; those that cannot are being read aside.
     bool PicturesReady();
