@@ -158,13 +158,19 @@ TEST_F(CrosswordPlay, TheWheelKeepsItsOrderShufflesAndTeachesTheIdle) {
     const std::string shuffled = Prefs().GetString(letters);
     EXPECT_NE(shuffled, order);
 
-    // Taps on the wheel that spell nothing: the fifth shows how to play.
+    // Taps on the wheel that spell nothing, between the letters or on one: each counts once, the fifth shows how to
+    // play.
     const Vector2 middle = CenterOf(Board().GetPan().GetNode());
-    for (int tap = 0; tap < 5; ++tap) {
-        TapAt(middle);
-        Wait(0.2);
+    const Vector2 letter = CenterOf(Board().GetPan().Letters().front()->GetNode());
+    for (const Vector2 target : {middle, letter}) {
+        for (int tap = 1; tap <= 5; ++tap) {
+            EXPECT_FALSE(ShowsText("Swipe the letters")) << "before tap " << tap;
+            TapAt(target);
+            Wait(0.2);
+        }
+        EXPECT_TRUE(ShowsText("Swipe the letters"));
+        Wait(3);
     }
-    EXPECT_TRUE(ShowsText("Swipe the letters"));
 
     // Forty seconds without progress: the tip sparkles on a prop button.
     Wait(41);
