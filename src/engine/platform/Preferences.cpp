@@ -54,8 +54,8 @@ void Preferences::DeleteAll() {
     m_Values.clear();
 }
 
-void Preferences::Commit() {
-    if (m_ChangedKeys.empty()) return;
+bool Preferences::Commit() {
+    if (m_ChangedKeys.empty()) return true;
     try {
         if (m_File) m_File->Write(m_ChangedKeys, m_Values);
         m_ChangedKeys.clear();
@@ -64,6 +64,7 @@ void Preferences::Commit() {
     } catch (const std::exception& error) {
         if (!std::exchange(m_Failing, true)) LogError("Cannot save the game, and will keep trying: {}", error.what());
     }
+    return !m_Failing;
 }
 
 void Preferences::Sync() {

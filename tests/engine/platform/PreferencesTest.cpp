@@ -65,13 +65,13 @@ TEST_F(PreferencesTest, AFailedWriteStoresNothingIsLoggedOnceAndIsTriedAgain) {
     TakeLoggedErrors();
     prefs.SetInt("coins", 1);
     prefs.SetInt("letter", 1);
-    prefs.Commit();
-    prefs.Commit();
+    EXPECT_FALSE(prefs.Commit());
+    EXPECT_FALSE(prefs.Commit());
     EXPECT_THAT(TakeLoggedErrors(), testing::ElementsAre(HasSubstr("disk full")));
     EXPECT_TRUE(other.Query("SELECT * FROM preferences").empty());
 
     other.Execute("DROP TRIGGER full");
-    prefs.Commit();
+    EXPECT_TRUE(prefs.Commit());
     EXPECT_EQ(other.Query("SELECT * FROM preferences").size(), 2u);
 }
 
