@@ -15,6 +15,27 @@ constexpr int kStartCoins = 200;
 /// The doubled first purchase of the second coin package.
 constexpr int kFirstStack = 1600;
 
+/// The stand-in store, and the game killed the moment the store has written down a confirmation.
+struct KillingStore : StoreSdk {
+    LocalStore& store = Run::Get<LocalStore>();
+
+    void Connect(std::vector<Product> products, Callback<void(bool)> onDone) override {
+        store.Connect(std::move(products), std::move(onDone));
+    }
+    std::string PriceText(const std::string& productId) const override { return store.PriceText(productId); }
+    void Purchase(const std::string& productId, const std::string& payload, Callback<void(Outcome)> onDone) override {
+        store.Purchase(productId, payload, std::move(onDone));
+    }
+    Transactions Pending() const override { return store.Pending(); }
+    void Confirm(const std::string& transactionId) override {
+        store.Confirm(transactionId);
+        GameTest::KillNow();
+    }
+    void Restore(Callback<void(const std::optional<Transactions>&)> onDone) override {
+        store.Restore(std::move(onDone));
+    }
+};
+
 struct PurchaseTest : GameTest {
     static int Coins() { return PlayerDataModule::Instance().Money(); }
     static LocalStore& Store() { return Run::Get<LocalStore>(); }
@@ -82,6 +103,21 @@ TEST_F(PurchaseTest, APaymentThatTheGameDidNotLiveToGrantIsGrantedAtTheNextStart
     EXPECT_EQ(Store().Pending().size(), 0u);
     Start();
     EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
+}
+
+TEST_F(PurchaseTest, AGameKilledAsTheStoreHearsOfTheDeliveryKeepsTheGoods) {
+    PlayUntilKilled([this] {
+        options.prepare = [] { Run::Provide<StoreSdk>(std::make_shared<KillingStore>()); };
+        StartAtLevel(30);
+        OpenShop();
+        ScrollTo("CoinItem2/BuyBtn");
+        Tap("CoinItem2/BuyBtn", 0.5);
+        Tap("AcceptButton", 1);
+    });
+
+    Start();
+    EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
+    EXPECT_EQ(Store().Pending().size(), 0u);
 }
 
 TEST_F(PurchaseTest, ACancelledOrFailedPurchaseGrantsNothingAndLeavesNoSpinner) {
