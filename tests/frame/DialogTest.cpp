@@ -46,7 +46,7 @@ TEST_F(DialogTest, AToastReplacesTheOneBeforeAndGetsItsFullTime) {
     ShowToast("one");
     Wait(1.5f);
     ShowToast("two");
-    Wait(1.8f);
+    Wait(2.1f);
     EXPECT_EQ(manager.GetNode().ChildCount(), 1);
     EXPECT_FALSE(manager.IsOpenDailogOrPanel());
     Wait(0.2f);
