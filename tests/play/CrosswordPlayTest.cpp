@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 #include "crossword/WordRegion.h"
 #include "crossword/guide/GuideCrossModeController.h"
 #include "crossword/wheel/WheelRules.h"
@@ -8,6 +12,7 @@
 #include "frame/define/GameDefine.h"
 #include "frame/game/GameManager.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
+#include "sdk/local/LocalAnalytics.h"
 #include "support/CrossPlayer.h"
 #include "support/CrosswordTest.h"
 
@@ -144,6 +149,20 @@ TEST_F(CrosswordPlay, TheBackButtonOfTheLevelCompletePanelGoesHomeWithTheLevelPa
     ASSERT_TRUE(WaitUntil([] { return ActiveSceneName() == "Home"; }));
     EXPECT_EQ(PlayerDataModule::Instance().CurrentLevel(), "31");
     EXPECT_TRUE(GameManager::Instance()->IsEffectBtnCanTouch);
+}
+
+TEST_F(CrosswordPlay, TheFirstPassAboveLevelFiftyTellsTheAttributionOfACompletedLevelOnce) {
+    StartAtLevel(50);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    for (int level = 50; level <= 52; ++level) FinishLevel();
+    std::ifstream file(Run::Get<LocalAttribution>().Flush());
+    std::vector<std::string> standard;
+    for (std::string line; std::getline(file, line);) {
+        const auto report = nlohmann::json::parse(line);
+        if (report["kind"] == "standard") standard.push_back(report["name"]);
+    }
+    EXPECT_THAT(standard, ElementsAreArray({"LevelComplete"}));
+    EXPECT_EQ(Prefs().GetInt(GameDefine::GameComplete), 1);
 }
 
 TEST_F(CrosswordPlay, TheWheelKeepsItsOrderShufflesAndTeachesTheIdle) {

@@ -2,6 +2,7 @@
 
 #include "data/player/PlayerDataModule.h"
 #include "engine/core/Run.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Preferences.h"
 #include "sdk/local/LocalAnalytics.h"
 #include "sdk/local/LocalStore.h"
@@ -48,6 +49,9 @@ struct PurchaseTest : GameTest {
         return count;
     }
 
+    /// How many clicks were heard since the last call.
+    static int Clicks() { return static_cast<int>(std::ranges::count(Run::Get<Audio>().TakeStartedSounds(), "click")); }
+
     void OpenShop() {
         Tap("ShopBtn/ShoppingButton", 1);
         ASSERT_TRUE(IsOpen("Prefabs/ShopPanel"));
@@ -71,8 +75,11 @@ TEST_F(PurchaseTest, ACoinPackagePaysOnceHoweverFastTheTapsAndThenSellsTheRegula
     ScrollTo("CoinItem2/BuyBtn");
     EXPECT_TRUE(Shows("CoinItem2/FirstDoubleObj"));
     const Vector2 buy = CenterOf(Find("CoinItem2/BuyBtn"));
+    Clicks();
     // The second tap comes before the store's sheet is up.
     for (int tap = 0; tap < 2; ++tap) TapAt(buy);
+    // Each tap is heard once, the second on the waiting spinner.
+    EXPECT_EQ(Clicks(), 2);
     Tap("AcceptButton", 1);
 
     EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
@@ -80,7 +87,9 @@ TEST_F(PurchaseTest, ACoinPackagePaysOnceHoweverFastTheTapsAndThenSellsTheRegula
     EXPECT_FALSE(IsOpen("Prefabs/AdLoadingPanel"));
     EXPECT_TRUE(IsOpen("Prefabs/PurchaseSuccessPanel"));
     EXPECT_EQ(Store().Pending().size(), 0u);
+    Clicks();
     Tap("OKBtn", 2);
+    EXPECT_EQ(Clicks(), 1);
     EXPECT_FALSE(IsOpen("Prefabs/FreeCoinsPanel"));
 
     OpenShop();

@@ -117,7 +117,7 @@ void GameCompletePanel::RecordFirstPass(const GameLevel& gameLevel, int extralNu
     player.UpdateTaskPair(TaskType::DailyTaskEnergy, points);
 
     if (PlayerPrefsUtil::GetInt(GameDefine::GameComplete) == 0 && ParseInt(gameLevel.level) > kAttributionLevel) {
-        Run::Get<AttributionSdk>().SendAchievement();
+        Run::Get<AttributionSdk>().SendLevelComplete();
         PlayerPrefsUtil::SetInt(GameDefine::GameComplete, 1);
     }
     if (GameManager::Instance()->In24Hours()) {

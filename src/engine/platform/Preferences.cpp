@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
 #include "engine/platform/PreferenceFile.h"
+#include "engine/platform/WriteWatch.h"
 
 namespace lumi {
 
@@ -59,6 +60,7 @@ bool Preferences::Commit() {
         if (m_File) m_File->Write(m_ChangedKeys, m_Values);
         m_ChangedKeys.clear();
         m_Failing = false;
+        if (m_File) NoteKeptWrite("preferences");
     } catch (const std::exception& error) {
         if (!std::exchange(m_Failing, true)) LogError("Cannot save the game, and will keep trying: {}", error.what());
     }
