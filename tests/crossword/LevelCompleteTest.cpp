@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "frame/effects/LineSpaceEffect.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 #include "support/PlayWidgetTest.h"
 
 namespace lumi {
