@@ -32,8 +32,6 @@ namespace {
 
 constexpr float kButtonTime = 0.3f;
 constexpr float kSceneryChangeTime = 3;
-/// Where the wheel's area stands while the first-level guide runs, from the bottom of the screen.
-constexpr float kWheelBaseY = 100;
 
 int LevelNumber(const std::string& id) {
     return ParseInt(id).value_or(1);
@@ -113,8 +111,7 @@ void WordRegion::OnLoad() {
     const auto& guide = GuideCrossModeController::Instance();
     const bool guided = guide && guide->CheckFirstLevelGuide(m_LevelID);
     Node& wheel = *m_PanParent;
-    // The guide's tip needs the room that the wheel gives up.
-    wheel.SetAnchoredPosition({wheel.AnchoredPosition().x, kWheelBaseY + (guided ? 0.0f : 150.0f)});
+    wheel.SetAnchoredPosition({wheel.AnchoredPosition().x, guided ? kGuidedWheelAreaY : kWheelAreaY});
     DestroyPlayingEffect();
     m_Level->SetText(fmt::format("LEVEL {}", m_LevelID));
     m_Level->SetActive(true);
