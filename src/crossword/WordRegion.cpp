@@ -72,7 +72,7 @@ void WordRegion::OnStart() {
     m_WordOnlineBtn->GetNode().SetLocalScale(0);
     m_Level->GetNode().SetLocalScale(0);
     LoadLevel(true);
-    PlayerPrefsUtil::SetBool("show_daily_reward", RewardUtil::CanShowDailyRewardDialogByTime());
+    GameDefine::ShowDailyReward.Set(RewardUtil::CanShowDailyRewardDialogByTime());
 }
 
 void WordRegion::LoadLevel(bool isFirst) {
@@ -192,7 +192,7 @@ void WordRegion::FollowUp() {
     // An offer must not cover a tip that waits for its button.
     if (IsGuideRunning() || IsTipShowing()) return;
     const int level = PlayerDataModule::Instance().CurrentLevelNumber();
-    if (level != 12 || PlayerPrefsUtil::GetBool("show_12_level_gift")) {
+    if (level != 12 || GameDefine::Show12LevelGift.Get()) {
         PurchaseManager::Instance().ShowPopupSaleDialog();
     } else if (UIManager::CheckInstance()) {
         PlaySound("daily_reward_dialog_show");
