@@ -1,0 +1,76 @@
+#include "crossword/WordRegion.h"
+#include "data/player/PlayerDataModule.h"
+#include "engine/ui/ParticleSystem.h"
+#include "frame/game/GameManager.h"
+#include "support/CrosswordTest.h"
+
+// How the crossword's board sits among the controls around it, at every window shape.
+
+namespace lumi {
+namespace {
+
+using CrossPlay::Board;
+
+bool Under(const Node& node, const Node& ancestor) {
+    for (const Node* up = &node; up; up = up->Parent()) {
+        if (up == &ancestor) return true;
+    }
+    return false;
+}
+
+struct BoardLookTest : CrosswordTest {
+    /// Opens the level from the home screen, as its play button does, and waits until the board is in play.
+    void Play(const std::string& level) {
+        PlayerDataModule::Instance().SetCurrentLevel(level);
+        GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto* board = dynamic_cast<const WordRegion*>(WordRegionBase::Instance().Get());
+            return board && board->LevelID() == level && board->CurGameState == GameState::Start;
+        })) << level;
+        CloseDialogs();
+    }
+
+    /// The rectangles of every cell on the board, on the screen.
+    std::vector<Rect> Cells() const {
+        std::vector<Rect> cells;
+        for (const Ref<LetterCell>& cell : All<LetterCell>()) {
+            if (IsShown(*cell->m_CellContent)) cells.push_back(WindowRectOf(*cell->m_CellContent));
+        }
+        return cells;
+    }
+};
+
+// Whatever the board's shape and the window's, the sale offer's button and its countdown, the buttons on either side
+// and the top bar leave every cell in sight.
+TEST_F(BoardLookTest, NoControlLiesOverACellAtAnyLevelOrWindowShape) {
+    Store("show_sale_data_list", "limit_offer_6,2026-03-03 10:00:00");
+    Start();
+    for (const auto& [width, height] : {std::pair(1080, 1920), std::pair(720, 1280), std::pair(1080, 2160),
+                                        std::pair(1080, 2340), std::pair(1080, 2520)}) {
+        Script().Resize(width, height);
+        for (const char* level : {"2", "3", "25", "118", "777", "1010", "1020", "2500", "4242", "6361", "12345"}) {
+            Play(level);
+            const std::string where = fmt::format("level {} at {}x{}", level, width, height);
+            ASSERT_TRUE(Shows("PurchaseBtn/Countdown")) << where;
+            const Node& board = *Board().m_RectParent;
+            const std::vector<Rect> cells = Cells();
+            ASSERT_FALSE(cells.empty()) << where;
+            for (const Ref<Node>& node : ActiveNodes()) {
+                if (!node->GetGraphic() || Under(*node, board) || !IsShown(*node)) continue;
+                // A sparkle at rest draws nothing.
+                if (const auto* sparkle = node->Get<ParticleSystem>(); sparkle && sparkle->ParticleCount() == 0)
+                    continue;
+                const Rect rect = WindowRectOf(*node);
+                // The landscape lies behind everything.
+                if (rect.Width() >= static_cast<float>(width)) continue;
+                for (const Rect& cell : cells) {
+                    const Rect overlap = rect.Intersect(cell);
+                    EXPECT_TRUE(overlap.Width() < 1 || overlap.Height() < 1) << node->Path() << " on a cell, " << where;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lumi
