@@ -1,7 +1,9 @@
 #include "server/GameServer.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <openssl/ssl.h>
 
 #include <atomic>
 #include <fstream>
@@ -23,17 +25,46 @@ constexpr auto kJsonType = "application/json";
 constexpr std::size_t kLargestRequest = 64 * 1024;
 constexpr int kNotFound = 404;
 constexpr int kInternalError = 500;
+/// With TLS 1.2, only suites whose keys are forgotten after each connection and whose ciphers authenticate what they
+/// carry. TLS 1.3 offers nothing else.
+constexpr auto kSuites =
+    "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
+    "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
 
 constexpr std::pair<const char*, Api::Endpoint> kEndpoints[] = {
     {"api_login.php", &Api::Login},       {"api_upload.php", &Api::Upload},    {"api_rank_list.php", &Api::RankList},
     {"api_purchase.php", &Api::Purchase}, {"user_revenue.php", &Api::Revenue},
 };
 
+/// An address of this machine alone: 127.0.0.0/8, ::1 or localhost.
+bool IsLoopbackHost(const std::string& host) {
+    in_addr ipv4{};
+    in6_addr ipv6{};
+    if (inet_pton(AF_INET, host.c_str(), &ipv4) == 1) return (ntohl(ipv4.s_addr) >> 24) == 127;
+    if (inet_pton(AF_INET6, host.c_str(), &ipv6) == 1) return IN6_IS_ADDR_LOOPBACK(&ipv6);
+    return host == "localhost";
+}
+
+/// A request carries what logs its player in, so it travels in the clear only on this machine.
+const ServerOptions& Checked(const ServerOptions& options) {
+    if (options.certificate.empty() && !IsLoopbackHost(options.host)) {
+        throw std::runtime_error(fmt::format(
+            "Plain HTTP is served on a loopback address alone, not on {}: give --certificate and --key for HTTPS.",
+            options.host.empty() ? "every address" : options.host));
+    }
+    return options;
+}
+
 std::unique_ptr<httplib::Server> MakeHttp(const ServerOptions& options) {
     const ConnectionLimits limits{.request = options.requestTime};
     if (options.certificate.empty()) return std::make_unique<PlainServer>(limits);
     auto http = std::make_unique<TlsServer>(limits, options.certificate.c_str(), options.key.c_str());
     if (!http->is_valid()) throw std::runtime_error("The certificate and its key cannot be used.");
+    SSL_CTX* context = http->ssl_context();
+    if (SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) != 1 || SSL_CTX_set_cipher_list(context, kSuites) != 1) {
+        throw std::runtime_error("The encryption cannot be set up.");
+    }
+    SSL_CTX_set_options(context, SSL_OP_CIPHER_SERVER_PREFERENCE);
     return http;
 }
 
@@ -122,7 +153,7 @@ struct GameServer::State {
     std::thread listener;
 };
 
-GameServer::GameServer(const ServerOptions& options) : m_State(std::make_unique<State>(options)) {
+GameServer::GameServer(const ServerOptions& options) : m_State(std::make_unique<State>(Checked(options))) {
     httplib::Server& http = *m_State->http;
     http.new_task_queue = [threads = options.threads] { return new WorkerPool(threads); };
     http.set_tcp_nodelay(true);

@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
     app.add_option("--address", options.host, "The address to listen on");
     app.add_option("--port", options.port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535));
     app.add_option("--database", options.database, "The SQLite file, made when missing");
-    app.add_option("--salt", options.salt, "The same as the games' setting salt")->envname("LUMIVANE_SALT");
+    app.add_option("--salt", options.salt,
+                   "The same as the games' setting salt; in LUMIVANE_SALT, the other users do not see it")
+        ->envname("LUMIVANE_SALT");
     auto* certificate = app.add_option("--certificate", options.certificate, "A PEM certificate, for HTTPS");
     auto* key = app.add_option("--key", options.key, "Its private key");
     certificate->check(CLI::ExistingFile)->needs(key);
