@@ -14,7 +14,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "frame/effects/EncourageEffect.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 #include "skin/Effects.h"
 
 namespace lumi {

@@ -1,8 +1,8 @@
 #include "frame/bus/EventManager.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/dialogs/MessagePanel.h"
 #include "frame/dialogs/UIManager.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Dialogs.h"
 #include "support/EngineTest.h"
 
 namespace lumi {
