@@ -14,7 +14,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "frame/effects/EncourageEffect.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 #include "skin/Effects.h"
 
 namespace lumi {
@@ -72,9 +72,10 @@ void BuildSideButtons(WordRegionBase& region, const NodeRef& parent) {
     region.m_WatchAdCoinText =
         skin::Label(reward, "WatchAdCoinText", skin::kLight.Sized(32), "+30").Stretch(8, 0, 8, 0);
 
-    const auto sale = Group(parent, "PurchaseContent").Tagged("PurchaseContent").Size(180).At(kTopLeft, kColumnX, -300);
+    // The group holds the button and its countdown below it: the board leaves all of it clear.
+    const auto sale = Group(parent, "PurchaseContent").Tagged("PurchaseContent").Size(200).At(kTopLeft, kColumnX, -310);
     region.m_PurchaseContent = sale;
-    const auto saleButton = skin::RoundButton(sale, "PurchaseBtn", "gift_box_red");
+    const auto saleButton = skin::RoundButton(sale, "PurchaseBtn", "gift_box_red").At(0, 10);
     region.m_PurchaseBtn = saleButton;
     const auto countdown = skin::Pill(saleButton, "Countdown", skin::kCoral).Size(190, 46).At(kBottom, 0, -4);
     region.m_PurchaseCountDownTxt =

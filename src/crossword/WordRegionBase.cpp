@@ -72,6 +72,8 @@ void WordRegionBase::Start() {
     m_CustomHintBtnDefaultLPos = m_CustomHintBtn->GetNode().AnchoredPosition();
     m_RocketHintBtnDefaultLPos = m_RocketHintBtn->GetNode().AnchoredPosition();
     m_MoneyBtnDefaultLPos = m_MoneyBtn->GetNode().AnchoredPosition();
+    m_RectParentOffsetMin = m_RectParent->OffsetMin();
+    m_RectParentOffsetMax = m_RectParent->OffsetMax();
     for (const Ref<Node>& button : LeftButtons()) button->SetAnchoredPosition(button->AnchoredPosition() - animOffset);
     for (const Ref<Node>& button : PropButtons()) button->SetAnchoredPosition(button->AnchoredPosition() + animOffset);
     m_MoneyBtn->GetNode().SetAnchoredPosition(m_MoneyBtnDefaultLPos + animMoneyOffset);
@@ -160,9 +162,10 @@ void WordRegionBase::BuildBoard() {
     }
     m_rowNum = layout->height;
     m_colNum = layout->width;
+    const std::vector<AnswerInfo> infos = layout->GetAnswerInfos();
+    FitBoardArea(infos);
     const Vector2 area = m_RectParent->Size();
     m_cellSize = BoardLayout::GetCellSize(area, m_rowNum, m_colNum);
-    const std::vector<AnswerInfo> infos = layout->GetAnswerInfos();
     std::size_t longest = 0;
     for (const AnswerInfo& info : infos) longest = std::max(longest, info.answer.size());
 
@@ -178,6 +181,19 @@ void WordRegionBase::BuildBoard() {
         if (info.answer.size() < 4) m_IsLimitBonusWord = false;
     }
     m_BonusLimit->SetActive(m_IsLimitBonusWord);
+}
+
+void WordRegionBase::FitBoardArea(const std::vector<AnswerInfo>& answers) {
+    Node& area = *m_RectParent;
+    area.SetOffsets(m_RectParentOffsetMin, m_RectParentOffsetMax);
+    // The sale offer's corner in the area's frame, measured from its top-left corner. Its button may be away, sliding
+    // in, but its group stays where the button comes to rest.
+    const Rect local = area.LocalRect();
+    const Rect world = m_PurchaseContent->WorldRect();
+    const Vector2 origin{local.min.x, local.max.y};
+    const Rect corner{area.InverseTransformPoint(world.min) - origin, area.InverseTransformPoint(world.max) - origin};
+    const Vector2 inset = BoardLayout::ClearCorner(area.Size(), corner, m_rowNum, m_colNum, answers);
+    area.SetOffsets(m_RectParentOffsetMin + Vector2{inset.x, 0}, m_RectParentOffsetMax - inset);
 }
 
 void WordRegionBase::RestoreProgress(std::vector<Ref<LineWord>>& openWords) {

@@ -217,12 +217,15 @@ protected:
     Vector2 m_WatchADBtnDefaultLPos{0}, m_PurchaseBtnDefaultLPos{0}, m_ShuffleBtnDefaultLPos{0};
     Vector2 m_RandomBtnDefaultLPos{0}, m_CustomHintBtnDefaultLPos{0}, m_RocketHintBtnDefaultLPos{0};
     Vector2 m_MoneyBtnDefaultLPos{0};
+    /// The board area's edges as the scene has them, before a level draws them in to clear the sale offer's corner.
+    Vector2 m_RectParentOffsetMin{0}, m_RectParentOffsetMax{0};
 
 private:
     // WordRegionBase.cpp
     void PlayRestUI();
     void ClearData();
     void BuildBoard();
+    void FitBoardArea(const std::vector<AnswerInfo>& answers);
     void RestoreProgress(std::vector<Ref<LineWord>>& openWords);
     Routine ShowPlayGameUIAni(bool isFromComplete, bool alreadyComplete);
     void OnOpened(bool alreadyComplete);

@@ -44,16 +44,19 @@ void LinkSocialAccount(PlayerStore& store, Player& player, const std::string& so
 }
 
 void ReadProfile(const Form& form, Player& player) {
-    player.name = form.Text("name");
-    player.head = form.Text("head_url", Form::kLongText);
+    player.name = form.Name("name");
+    player.head = form.Picture("head_url");
     player.showsSocialPicture = form.OptionalText("default_picture") == "1";
 }
 
+/// What an earlier server may have kept unchecked is sent as it would be kept now.
 Json RankRow(const Player& player, int rank) {
+    const std::string head = IsPictureAddress(player.head) ? player.head : "";
     const bool showsPicture = player.showsSocialPicture && !player.socialPicture.empty();
-    return {{"uid", player.uid},       {"rank", rank},
-            {"score", player.score},   {"name", player.name},
-            {"head_url", player.head}, {"current_head_url", showsPicture ? player.socialPicture : player.head}};
+    const std::string& shown = showsPicture && IsPictureAddress(player.socialPicture) ? player.socialPicture : head;
+    return {{"uid", player.uid},     {"rank", rank},
+            {"score", player.score}, {"name", KeptName(player.name)},
+            {"head_url", head},      {"current_head_url", shown}};
 }
 
 }  // namespace
@@ -83,7 +86,7 @@ std::string Api::Login(const Form& form) {
     ReadProfile(form, player);
     player.Advance(form.Number("level", 1), form.Number("total_score"));
     LinkSocialAccount(m_Store, player, form.OptionalText("fb_id"));
-    if (form.Has("fb_picture")) player.socialPicture = form.Text("fb_picture", Form::kLongText);
+    if (form.Has("fb_picture")) player.socialPicture = form.Picture("fb_picture");
     m_Store.Save(player);
 
     return Success({{"role_id", player.roleId},
@@ -141,7 +144,7 @@ std::string Api::SyncUpErrorScore(const Form& form) {
 std::string Api::SyncFacebookInfo(const Form& form) {
     Player player = Authenticate(form, {"uid", "fb_id", "fb_name", "fb_picture", "fb_email", "fb_friends"});
     LinkSocialAccount(m_Store, player, form.Text("fb_id"));
-    player.socialPicture = form.Text("fb_picture", Form::kLongText);
+    player.socialPicture = form.Picture("fb_picture");
     m_Store.Save(player);
     return Success();
 }

@@ -20,7 +20,10 @@ public:
     using Fields = std::multimap<std::string, std::string>;
 
     static constexpr std::size_t kShortText = 256;
-    static constexpr std::size_t kLongText = 1024;
+    /// In characters: a rank list shows no more of a name.
+    static constexpr std::size_t kLongestName = 24;
+    /// In bytes.
+    static constexpr std::size_t kLongestPicture = 512;
 
     explicit Form(Fields fields) : m_Fields(std::move(fields)) {}
 
@@ -31,6 +34,10 @@ public:
     const std::string& Text(const char* name, std::size_t longest = kShortText) const;
     /// Empty for a field that was left out.
     std::string OptionalText(const char* name, std::size_t longest = kShortText) const;
+    /// A player's name as it is kept: see `KeptName`.
+    std::string Name(const char* name) const;
+    /// The address of a picture, or the name of a built-in one: see `IsPictureAddress`.
+    const std::string& Picture(const char* name) const;
     int Number(const char* name, int least = 0) const;
     double Price(const char* name) const;
     /// When the request was sent, in Unix seconds.
@@ -39,5 +46,12 @@ public:
 private:
     Fields m_Fields;
 };
+
+/// A name on one line, without control characters or bytes that are not UTF-8, and at most `Form::kLongestName`
+/// characters long, so that no rank list grows past what a game reads, whatever the players send.
+std::string KeptName(std::string_view text);
+
+/// At most `Form::kLongestPicture` bytes, each a character that an address may hold, none of which JSON escapes.
+bool IsPictureAddress(std::string_view text);
 
 }  // namespace lumi::server

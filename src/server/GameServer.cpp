@@ -1,7 +1,9 @@
 #include "server/GameServer.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <openssl/ssl.h>
 
 #include <atomic>
 #include <fstream>
@@ -9,6 +11,8 @@
 
 #include "engine/core/Log.h"
 #include "server/Api.h"
+#include "server/Connection.h"
+#include "server/WorkerPool.h"
 
 namespace lumi::server {
 namespace {
@@ -21,16 +25,46 @@ constexpr auto kJsonType = "application/json";
 constexpr std::size_t kLargestRequest = 64 * 1024;
 constexpr int kNotFound = 404;
 constexpr int kInternalError = 500;
+/// With TLS 1.2, only suites whose keys are forgotten after each connection and whose ciphers authenticate what they
+/// carry. TLS 1.3 offers nothing else.
+constexpr auto kSuites =
+    "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
+    "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
 
 constexpr std::pair<const char*, Api::Endpoint> kEndpoints[] = {
     {"api_login.php", &Api::Login},       {"api_upload.php", &Api::Upload},    {"api_rank_list.php", &Api::RankList},
     {"api_purchase.php", &Api::Purchase}, {"user_revenue.php", &Api::Revenue},
 };
 
+/// An address of this machine alone: 127.0.0.0/8, ::1 or localhost.
+bool IsLoopbackHost(const std::string& host) {
+    in_addr ipv4{};
+    in6_addr ipv6{};
+    if (inet_pton(AF_INET, host.c_str(), &ipv4) == 1) return (ntohl(ipv4.s_addr) >> 24) == 127;
+    if (inet_pton(AF_INET6, host.c_str(), &ipv6) == 1) return IN6_IS_ADDR_LOOPBACK(&ipv6);
+    return host == "localhost";
+}
+
+/// A request carries what logs its player in, so it travels in the clear only on this machine.
+const ServerOptions& Checked(const ServerOptions& options) {
+    if (options.certificate.empty() && !IsLoopbackHost(options.host)) {
+        throw std::runtime_error(fmt::format(
+            "Plain HTTP is served on a loopback address alone, not on {}: give --certificate and --key for HTTPS.",
+            options.host.empty() ? "every address" : options.host));
+    }
+    return options;
+}
+
 std::unique_ptr<httplib::Server> MakeHttp(const ServerOptions& options) {
-    if (options.certificate.empty()) return std::make_unique<httplib::Server>();
-    auto http = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
+    const ConnectionLimits limits{.request = options.requestTime};
+    if (options.certificate.empty()) return std::make_unique<PlainServer>(limits);
+    auto http = std::make_unique<TlsServer>(limits, options.certificate.c_str(), options.key.c_str());
     if (!http->is_valid()) throw std::runtime_error("The certificate and its key cannot be used.");
+    SSL_CTX* context = http->ssl_context();
+    if (SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) != 1 || SSL_CTX_set_cipher_list(context, kSuites) != 1) {
+        throw std::runtime_error("The encryption cannot be set up.");
+    }
+    SSL_CTX_set_options(context, SSL_OP_CIPHER_SERVER_PREFERENCE);
     return http;
 }
 
@@ -100,6 +134,12 @@ void ReuseAddressOnly(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+/// The library listens with room for only 5 connections not yet accepted. Players connecting at once overflow that,
+/// and the overflow is dropped, to be tried again a second or more later.
+void ListenWithRoom(socket_t socket) {
+    if (socket != INVALID_SOCKET) listen(socket, SOMAXCONN);
+}
+
 }  // namespace
 
 struct GameServer::State {
@@ -108,17 +148,19 @@ struct GameServer::State {
     Api api;
     std::unique_ptr<httplib::Server> http;
     std::string origin;
+    socket_t listening = INVALID_SOCKET;
     std::atomic<bool> hasEnded = false;
     std::thread listener;
 };
 
-GameServer::GameServer(const ServerOptions& options) : m_State(std::make_unique<State>(options)) {
+GameServer::GameServer(const ServerOptions& options) : m_State(std::make_unique<State>(Checked(options))) {
     httplib::Server& http = *m_State->http;
-    http.new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
-    // An idle connection would hold a thread, and hold up the game's exit.
-    http.set_keep_alive_max_count(1);
+    http.new_task_queue = [threads = options.threads] { return new WorkerPool(threads); };
     http.set_tcp_nodelay(true);
-    http.set_socket_options(ReuseAddressOnly);
+    http.set_socket_options([&listening = m_State->listening](socket_t socket) {
+        listening = socket;
+        ReuseAddressOnly(socket);
+    });
     http.set_payload_max_length(kLargestRequest);
 
     AddRoutes(http, m_State->api, options);
@@ -130,6 +172,7 @@ GameServer::GameServer(const ServerOptions& options) : m_State(std::make_unique<
         port = -1;
     }
     if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on {}, port {}.", options.host, options.port));
+    ListenWithRoom(m_State->listening);
 
     const bool isIpv6 = options.host.find(':') != std::string::npos;
     m_State->origin = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",

@@ -1,8 +1,12 @@
 #include "server/PlayerStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <system_error>
 
 namespace lumi::server {
 namespace {
@@ -59,6 +63,21 @@ std::int64_t DayNumber(DateTime time) {
     return time.Ticks() / TimeSpan::kTicksPerDay;
 }
 
+/// The file holds every player's login secret, so it is its owner's alone, whatever the umask. SQLite gives its logs
+/// the file's mode when it makes them; those that an earlier run left are closed to others here too.
+const std::filesystem::path& OwnerOnly(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made < 0) throw std::system_error(errno, std::generic_category(), "Cannot open " + file.string());
+    close(made);
+    constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path part = file.string() + suffix;
+        if (fs::exists(part) && fs::status(part).permissions() != kOwnerOnly) fs::permissions(part, kOwnerOnly);
+    }
+    return file;
+}
+
 bool RanksBefore(const Player& first, const Player& second) {
     return first.score != second.score ? first.score > second.score : first.uid < second.uid;
 }
@@ -70,7 +89,7 @@ void Player::Advance(int reachedLevel, int reachedScore) {
     score = std::max(score, reachedScore);
 }
 
-PlayerStore::PlayerStore(const std::filesystem::path& file) : m_Database(file) {
+PlayerStore::PlayerStore(const std::filesystem::path& file) : m_Database(OwnerOnly(file)) {
     InTransaction([this] {
         for (const char* statement : kSchema) m_Database.Execute(statement);
     });

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kDefaultPort = 8470;
-constexpr int kThreads = 16;
 
 /// Blocks the signals that end the program, in this thread and in those started later, so that they can be awaited.
 sigset_t HoldStopSignals() {
@@ -26,14 +25,16 @@ sigset_t HoldStopSignals() {
 
 int main(int argc, char** argv) {
     lumi::server::ServerOptions options{
-        .port = kDefaultPort, .database = "lumivane-server.db", .salt = lumi::Settings().salt, .threads = kThreads};
+        .port = kDefaultPort, .database = "lumivane-server.db", .salt = lumi::Settings().salt};
 
     CLI::App app("Lumivane's server. Games whose setting server_url names it share their rank lists.");
     app.option_defaults()->always_capture_default();
     app.add_option("--address", options.host, "The address to listen on");
     app.add_option("--port", options.port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535));
     app.add_option("--database", options.database, "The SQLite file, made when missing");
-    app.add_option("--salt", options.salt, "The same as the games' setting salt")->envname("LUMIVANE_SALT");
+    app.add_option("--salt", options.salt,
+                   "The same as the games' setting salt; in LUMIVANE_SALT, the other users do not see it")
+        ->envname("LUMIVANE_SALT");
     auto* certificate = app.add_option("--certificate", options.certificate, "A PEM certificate, for HTTPS");
     auto* key = app.add_option("--key", options.key, "Its private key");
     certificate->check(CLI::ExistingFile)->needs(key);

@@ -86,6 +86,26 @@ TEST(CrosswordLayout, CellsFitTheAreaAndTheGridIsCentred) {
     EXPECT_NEAR(corner.y, -(100 + 106), 1e-3);
 }
 
+TEST(CrosswordLayout, TheAreaIsDrawnInOnlyAsFarAsACellUnderTheCornerNeeds) {
+    const Vector2 area{1000, 670};
+    const Rect corner{{-35, -220}, {165, 20}};
+    const auto clear = [&](const char* layout) {
+        const AnswerLayout board = *AnswerLayout::GetAnswerLayout(layout);
+        return BoardLayout::ClearCorner(area, corner, board.height, board.width, board.GetAnswerInfos());
+    };
+    // A wide board fills the width: moving its top down costs less than drawing in both sides.
+    const Vector2 wide = clear("7_4_cabbage,1,0,0|cab,0,0,0");
+    EXPECT_EQ(wide.x, 0);
+    EXPECT_GT(wide.y, 0);
+    EXPECT_LE(wide.y, 220);
+    // Its first cell only just clears the corner.
+    const float cell = BoardLayout::GetCellSize({area.x, area.y - wide.y}, 4, 7);
+    const float top = (area.y - wide.y - BoardLayout::WordLength(cell, 4)) / 2 + wide.y;
+    EXPECT_NEAR(top, 220, 1);
+    // A board of the same size whose cells lie away from the corner keeps the whole area.
+    EXPECT_EQ(clear("7_4_cabbage,1,3,0|gee,0,1,6"), Vector2(0, 0));
+}
+
 TEST(WordColours, CrossingAnswersDifferAndUnusedColoursComeFirst) {
     Random random(3);
     const auto pick = [&](std::vector<int> cross, std::vector<int> used) {

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "frame/effects/LineSpaceEffect.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 #include "support/PlayWidgetTest.h"
 
 namespace lumi {
@@ -111,6 +111,21 @@ TEST_F(LevelCompleteTest, ACoinGiftIsPaidOnceAlsoWhenThePlayerLeavesBeforeItsCoi
         EXPECT_FALSE(panel->GetNode().ActiveSelf() && leaveEarly);
         if (!leaveEarly) TapNext();
     }
+}
+
+TEST_F(LevelCompleteTest, AGiftThatAKilledGameDrewIsPaidAtTheNextStartAndOnlyThen) {
+    const int coins = Player().Money();
+    PlayUntilKilled([this] {
+        SetUp();
+        Complete("10", -1, false);
+        Wait(1);
+        KillNow();
+    });
+    LaunchHome();
+    const int gift = Player().Money() - coins;
+    EXPECT_TRUE(gift == 30 || gift == 50) << gift;
+    LaunchHome();
+    EXPECT_EQ(Player().Money(), coins + gift);
 }
 
 TEST_F(LevelCompleteTest, TheWordPassOpensWithANewSeasonAfterTheFirstPassOfLevelTwentyFive) {

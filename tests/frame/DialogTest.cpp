@@ -1,8 +1,8 @@
 #include "frame/bus/EventManager.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/dialogs/MessagePanel.h"
 #include "frame/dialogs/UIManager.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Dialogs.h"
 #include "support/EngineTest.h"
 
 namespace lumi {
@@ -46,7 +46,7 @@ TEST_F(DialogTest, AToastReplacesTheOneBeforeAndGetsItsFullTime) {
     ShowToast("one");
     Wait(1.5f);
     ShowToast("two");
-    Wait(1.8f);
+    Wait(2.1f);
     EXPECT_EQ(manager.GetNode().ChildCount(), 1);
     EXPECT_FALSE(manager.IsOpenDailogOrPanel());
     Wait(0.2f);

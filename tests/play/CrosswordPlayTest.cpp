@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 #include "crossword/WordRegion.h"
 #include "crossword/guide/GuideCrossModeController.h"
 #include "crossword/wheel/WheelRules.h"
@@ -8,6 +12,7 @@
 #include "frame/define/GameDefine.h"
 #include "frame/game/GameManager.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
+#include "sdk/local/LocalAnalytics.h"
 #include "support/CrossPlayer.h"
 #include "support/CrosswordTest.h"
 
@@ -146,6 +151,20 @@ TEST_F(CrosswordPlay, TheBackButtonOfTheLevelCompletePanelGoesHomeWithTheLevelPa
     EXPECT_TRUE(GameManager::Instance()->IsEffectBtnCanTouch);
 }
 
+TEST_F(CrosswordPlay, TheFirstPassAboveLevelFiftyTellsTheAttributionOfACompletedLevelOnce) {
+    StartAtLevel(50);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    for (int level = 50; level <= 52; ++level) FinishLevel();
+    std::ifstream file(Run::Get<LocalAttribution>().Flush());
+    std::vector<std::string> standard;
+    for (std::string line; std::getline(file, line);) {
+        const auto report = nlohmann::json::parse(line);
+        if (report["kind"] == "standard") standard.push_back(report["name"]);
+    }
+    EXPECT_THAT(standard, ElementsAreArray({"LevelComplete"}));
+    EXPECT_EQ(Prefs().GetInt(GameDefine::GameComplete), 1);
+}
+
 TEST_F(CrosswordPlay, TheWheelKeepsItsOrderShufflesAndTeachesTheIdle) {
     StartAtLevel(30);
     GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
@@ -158,13 +177,19 @@ TEST_F(CrosswordPlay, TheWheelKeepsItsOrderShufflesAndTeachesTheIdle) {
     const std::string shuffled = Prefs().GetString(letters);
     EXPECT_NE(shuffled, order);
 
-    // Taps on the wheel that spell nothing: the fifth shows how to play.
+    // Taps on the wheel that spell nothing, between the letters or on one: each counts once, the fifth shows how to
+    // play.
     const Vector2 middle = CenterOf(Board().GetPan().GetNode());
-    for (int tap = 0; tap < 5; ++tap) {
-        TapAt(middle);
-        Wait(0.2);
+    const Vector2 letter = CenterOf(Board().GetPan().Letters().front()->GetNode());
+    for (const Vector2 target : {middle, letter}) {
+        for (int tap = 1; tap <= 5; ++tap) {
+            EXPECT_FALSE(ShowsText("Swipe the letters")) << "before tap " << tap;
+            TapAt(target);
+            Wait(0.2);
+        }
+        EXPECT_TRUE(ShowsText("Swipe the letters"));
+        Wait(3);
     }
-    EXPECT_TRUE(ShowsText("Swipe the letters"));
 
     // Forty seconds without progress: the tip sparkles on a prop button.
     Wait(41);

@@ -97,5 +97,34 @@ TEST_F(DailyPlayTest, ThreeStarsByTheButterflyACardAPastDayForAVideoAndTheMonths
     EXPECT_EQ(Stored("20260220").Over, 0);
 }
 
+TEST_F(DailyPlayTest, TheBackKeyLeavesTheBoardButOnlyTheBackButtonLeavesTheCalendar) {
+    StartAtLevel(20);
+    Tap("DailyGameBtn", 0);
+    ASSERT_TRUE(WaitUntil([] { return ActiveSceneName() == "DailyGame"; }));
+    Script().Back();
+    Wait(1);
+    Script().Back();
+    Wait(1);
+    EXPECT_EQ(ActiveSceneName(), "DailyGame");
+    EXPECT_TRUE(Board().IsCanClickReturnBtn);
+
+    Tap("PlayButton", 3);
+    ASSERT_TRUE(Board().IsInGame());
+    Script().Back();
+    EXPECT_TRUE(WaitUntil([] { return !Board().IsInGame(); }, 5));
+    Wait(1);
+    EXPECT_EQ(ActiveSceneName(), "DailyGame");
+
+    // The button leads home, even pressed while the calendar's scene is still settling.
+    Tap("BackBtn", 2);
+    EXPECT_TRUE(WaitUntil([] { return ActiveSceneName() == "Home"; }));
+    Tap("DailyGameBtn", 0);
+    ASSERT_TRUE(WaitUntil([] { return ActiveSceneName() == "DailyGame"; }));
+    Wait(0.1);
+    ASSERT_TRUE(GameSceneManager::Instance().IsLoadScene());
+    TapAt(CenterOf(Find("BackBtn")));
+    EXPECT_TRUE(WaitUntil([] { return ActiveSceneName() == "Home"; }));
+}
+
 }  // namespace
 }  // namespace lumi

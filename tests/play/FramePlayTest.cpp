@@ -65,11 +65,13 @@ TEST_F(FramePlayTest, DialogsToastsTheBackKeyListsAndLandscapesAnswerThePlayer) 
     ASSERT_TRUE(IsOpen(ExplorePanel::kPath));
     EXPECT_FALSE(Shows("EffectLayerParent"));
 
-    // A locked level answers with a toast, which goes by itself.
+    // A locked level answers with a toast, which stays 2.2 s and then goes by itself.
     Tap("1/Rect/Scenery1", 1);
     Tap("LevelGroup/Level1", 0.3);
     EXPECT_TRUE(ShowsText("Level is locked"));
-    Wait(2.5);
+    Wait(1.8);
+    EXPECT_TRUE(IsOpen(MessagePanel::kPath));
+    Wait(0.2);
     EXPECT_FALSE(IsOpen(MessagePanel::kPath));
     Tap("1/Rect/Scenery1", 1);
 

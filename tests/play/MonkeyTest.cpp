@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include "crossword/daily/DailyWordRegion.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DateTime.h"
 #include "engine/scene/Scene.h"
@@ -20,15 +21,24 @@ bool IsOutsideFailure(const std::string& error) {
 }
 
 struct MonkeyPlay : GameTest {
+    static bool OnDailyCalendar() {
+        const auto* daily = dynamic_cast<const DailyWordRegion*>(WordRegionBase::Instance().Get());
+        return ActiveSceneName() == "DailyGame" && daily && !daily->IsInGame();
+    }
+
     /// Closes what is open and leaves whatever game is shown, by back keys and taps as a player would.
     bool ReachHome() {
         Bot bot(*this);
         for (int tries = 0; tries < 40; ++tries) {
             if (!bot.ClearWay()) continue;
             if (ActiveSceneName() == "Home") return true;
-            // The swipe mode takes no back key: its own button leads out.
+            // The swipe mode and the daily calendar take no back key: their own buttons lead out.
             if (ActiveSceneName() == "SwipeGame") {
                 Tap("CloseBtn", 2);
+                continue;
+            }
+            if (OnDailyCalendar()) {
+                Tap("BackBtn", 2);
                 continue;
             }
             Script().Back();
@@ -38,9 +48,9 @@ struct MonkeyPlay : GameTest {
     }
 };
 
-// However it was entered, every game's screen goes back home at back keys (the swipe mode at its back button): the
-// crossword, the daily calendar and its board, and each event; a back key that comes as soon as the screen is there
-// counts too.
+// However it was entered, every game's screen goes back home at back keys (the swipe mode and the daily calendar at
+// their back buttons): the crossword, the daily calendar and its board, and each event; a back key or button that
+// comes as soon as the screen is there counts too.
 TEST_F(MonkeyPlay, BackKeysLeaveEveryGameForHome) {
     struct Route {
         std::vector<std::string> taps;

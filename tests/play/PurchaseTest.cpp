@@ -2,6 +2,7 @@
 
 #include "data/player/PlayerDataModule.h"
 #include "engine/core/Run.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Preferences.h"
 #include "sdk/local/LocalAnalytics.h"
 #include "sdk/local/LocalStore.h"
@@ -15,6 +16,27 @@ constexpr int kStartCoins = 200;
 /// The doubled first purchase of the second coin package.
 constexpr int kFirstStack = 1600;
 
+/// The stand-in store, and the game killed the moment the store has written down a confirmation.
+struct KillingStore : StoreSdk {
+    LocalStore& store = Run::Get<LocalStore>();
+
+    void Connect(std::vector<Product> products, Callback<void(bool)> onDone) override {
+        store.Connect(std::move(products), std::move(onDone));
+    }
+    std::string PriceText(const std::string& productId) const override { return store.PriceText(productId); }
+    void Purchase(const std::string& productId, const std::string& payload, Callback<void(Outcome)> onDone) override {
+        store.Purchase(productId, payload, std::move(onDone));
+    }
+    Transactions Pending() const override { return store.Pending(); }
+    void Confirm(const std::string& transactionId) override {
+        store.Confirm(transactionId);
+        GameTest::KillNow();
+    }
+    void Restore(Callback<void(const std::optional<Transactions>&)> onDone) override {
+        store.Restore(std::move(onDone));
+    }
+};
+
 struct PurchaseTest : GameTest {
     static int Coins() { return PlayerDataModule::Instance().Money(); }
     static LocalStore& Store() { return Run::Get<LocalStore>(); }
@@ -26,6 +48,9 @@ struct PurchaseTest : GameTest {
         for (std::string line; std::getline(file, line);) count += line.find(event) != std::string::npos;
         return count;
     }
+
+    /// How many clicks were heard since the last call.
+    static int Clicks() { return static_cast<int>(std::ranges::count(Run::Get<Audio>().TakeStartedSounds(), "click")); }
 
     void OpenShop() {
         Tap("ShopBtn/ShoppingButton", 1);
@@ -50,8 +75,11 @@ TEST_F(PurchaseTest, ACoinPackagePaysOnceHoweverFastTheTapsAndThenSellsTheRegula
     ScrollTo("CoinItem2/BuyBtn");
     EXPECT_TRUE(Shows("CoinItem2/FirstDoubleObj"));
     const Vector2 buy = CenterOf(Find("CoinItem2/BuyBtn"));
+    Clicks();
     // The second tap comes before the store's sheet is up.
     for (int tap = 0; tap < 2; ++tap) TapAt(buy);
+    // Each tap is heard once, the second on the waiting spinner.
+    EXPECT_EQ(Clicks(), 2);
     Tap("AcceptButton", 1);
 
     EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
@@ -59,7 +87,9 @@ TEST_F(PurchaseTest, ACoinPackagePaysOnceHoweverFastTheTapsAndThenSellsTheRegula
     EXPECT_FALSE(IsOpen("Prefabs/AdLoadingPanel"));
     EXPECT_TRUE(IsOpen("Prefabs/PurchaseSuccessPanel"));
     EXPECT_EQ(Store().Pending().size(), 0u);
+    Clicks();
     Tap("OKBtn", 2);
+    EXPECT_EQ(Clicks(), 1);
     EXPECT_FALSE(IsOpen("Prefabs/FreeCoinsPanel"));
 
     OpenShop();
@@ -82,6 +112,21 @@ TEST_F(PurchaseTest, APaymentThatTheGameDidNotLiveToGrantIsGrantedAtTheNextStart
     EXPECT_EQ(Store().Pending().size(), 0u);
     Start();
     EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
+}
+
+TEST_F(PurchaseTest, AGameKilledAsTheStoreHearsOfTheDeliveryKeepsTheGoods) {
+    PlayUntilKilled([this] {
+        options.prepare = [] { Run::Provide<StoreSdk>(std::make_shared<KillingStore>()); };
+        StartAtLevel(30);
+        OpenShop();
+        ScrollTo("CoinItem2/BuyBtn");
+        Tap("CoinItem2/BuyBtn", 0.5);
+        Tap("AcceptButton", 1);
+    });
+
+    Start();
+    EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
+    EXPECT_EQ(Store().Pending().size(), 0u);
 }
 
 TEST_F(PurchaseTest, ACancelledOrFailedPurchaseGrantsNothingAndLeavesNoSpinner) {

@@ -110,6 +110,10 @@ TEST_F(SearchPlayTest, ARunWithEveryPropEndsInItsRewardAndASecondRunFollowsAVide
     FinishSearchLevel(Script());
     EXPECT_EQ(Search()->State(), Game::GameState::Complete);
     EXPECT_EQ(Saved(), "");
+    EXPECT_EQ(Player().IntelligenceNum(), points + 4) << "the points are in the books with the last word";
+    ASSERT_TRUE(WaitUntil([this] { return !FindAll("CompletePanel/IridelParent/Iridel").empty(); }));
+    EXPECT_EQ(TextOf("Iridel/Rect/NumText"), std::to_string(points))
+        << "the panel counts up from the score before them";
     GoOn("CONTINUE");
     EXPECT_EQ(Player().IntelligenceNum(), points + 4);
 

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/dialogs/UIBase.h"
 #include "skin/Controls.h"
-#include "skin/Dialogs.h"
 #include "skin/Effects.h"
 #include "support/GameTest.h"
 

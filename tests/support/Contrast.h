@@ -2,26 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "engine/core/Color.h"
 #include "engine/draw/Picture.h"
 
-// Measures how well a colour stands out, as the readability guidelines for text count it.
+// How well one colour reads on another, as the ratio of their relative luminances (1 to 21).
 
 namespace lumi {
 
-/// The relative luminance of a colour, from 0 for black to 1 for white.
-inline float Luminance(Color color) {
-    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+inline float RelativeLuminance(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
     return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
 }
 
-/// From 1, for two equal colours, to 21, for black on white.
-inline float ContrastRatio(Color a, Color b) {
-    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
-    return (light + 0.05f) / (dark + 0.05f);
+inline float ContrastRatio(Color one, Color other) {
+    const float a = RelativeLuminance(one) + 0.05f;
+    const float b = RelativeLuminance(other) + 0.05f;
+    return std::max(a, b) / std::min(a, b);
 }
 
-/// The mean colour of the pixels inside a rectangle given in pixels from the top left.
+/// A pixel of a drawn frame: red, green and blue bytes.
+inline Color PixelColor(const std::uint8_t* pixel) {
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1};
+}
+
+/// The mean colour of a frame's pixels inside a rectangle given in pixels from the top left.
 inline Color MeanColor(const Bitmap& frame, Rect rect) {
     const int left = std::clamp(static_cast<int>(rect.min.x), 0, frame.width);
     const int right = std::clamp(static_cast<int>(rect.max.x), left, frame.width);
@@ -29,13 +37,9 @@ inline Color MeanColor(const Bitmap& frame, Rect rect) {
     const int bottom = std::clamp(static_cast<int>(rect.max.y), top, frame.height);
     Color sum{0, 0, 0, 0};
     for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const std::uint8_t* pixel = frame.At(x, y);
-            sum = sum + Color{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1};
-        }
+        for (int x = left; x < right; ++x) sum = sum + PixelColor(frame.At(x, y));
     }
-    const int count = std::max(1, (right - left) * (bottom - top));
-    return sum * (1.0f / static_cast<float>(count));
+    return sum * (1.0f / static_cast<float>(std::max(1, (right - left) * (bottom - top))));
 }
 
 }  // namespace lumi

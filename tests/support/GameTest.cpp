@@ -1,5 +1,9 @@
 #include "support/GameTest.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
@@ -65,6 +69,29 @@ void GameTest::StartAtLevel(int level) {
 void GameTest::Quit() {
     if (game) options.now = UtcNow();
     game.reset();
+}
+
+void GameTest::PlayUntilKilled(const std::function<void()>& play) {
+    Quit();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            play();
+        } catch (...) {
+            _exit(3);
+        }
+        _exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the game was not killed but ended with " << WEXITSTATUS(status);
+}
+
+void GameTest::KillNow() {
+    raise(SIGKILL);
+    _exit(4);
 }
 
 bool GameTest::WaitUntil(const std::function<bool()>& condition, double limit) {

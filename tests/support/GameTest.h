@@ -28,6 +28,10 @@ public:
     /// Starts a player at this level, with the pop-ups of the home screen closed.
     void StartAtLevel(int level);
     void Quit();
+    /// Ends this game and plays `play` in a child process on the same folder, which must end the way a phone ends a
+    /// game without warning: by `KillNow`, with nothing saved since the last frame.
+    void PlayUntilKilled(const std::function<void()>& play);
+    [[noreturn]] static void KillNow();
 
     ScriptedGame& Script() { return game.value(); }
     void Wait(double seconds) { Script().Wait(seconds); }

@@ -79,6 +79,7 @@ void LetterCell::RefreshShowState(ShowState state) {
             m_Text->SetActive(false);
             m_ShowImage->SetActive(false);
             m_BgImage->SetColor(IsFirstTheme() ? FirstThemeBgColor : SecondThemeBgColor);
+            m_Edge->SetColor(IsFirstTheme() ? FirstThemeEdgeColor : SecondThemeEdgeColor);
             break;
         case ShowState::SelfShow:
             m_Text->SetActive(true);

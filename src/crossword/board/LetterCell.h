@@ -63,6 +63,8 @@ public:
     Ref<Text> m_Text;
     Ref<Node> m_CellContent;
     Ref<Image> m_BgImage;
+    /// The rim of the background, which keeps the cell in sight on a backdrop as pale or as dark as the cell itself.
+    Ref<Image> m_Edge;
     Ref<Button> m_CellBtn;
     Ref<Image> m_ShowImage;
     Ref<Image> m_SquareIamge;
@@ -72,6 +74,8 @@ public:
     Color SecondThemeTextColor = kWhite;
     Color FirstThemeBgColor = kWhite;
     Color SecondThemeBgColor = kWhite;
+    Color FirstThemeEdgeColor = kWhite;
+    Color SecondThemeEdgeColor = kWhite;
 
 protected:
     void Start() override;

@@ -1,8 +1,8 @@
 #include "crossword/bonus/BonusWordPanel.h"
 
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "skin/Controls.h"
-#include "skin/Dialogs.h"
 
 namespace lumi {
 namespace {

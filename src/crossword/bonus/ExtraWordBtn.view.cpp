@@ -1,7 +1,7 @@
 #include "crossword/bonus/ExtraWordBtn.h"
 
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 #include "skin/Effects.h"
 
 namespace lumi {

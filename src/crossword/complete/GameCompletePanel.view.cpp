@@ -5,8 +5,8 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "frame/widgets/ButtonTouchEffect.h"
+#include "frame/widgets/Buttons.h"
 #include "frame/widgets/RemindMark.h"
-#include "skin/Buttons.h"
 #include "skin/Effects.h"
 
 namespace lumi {

@@ -2,7 +2,7 @@
 #include "crossword/daily/DailyViews.h"
 #include "crossword/daily/DayItem.h"
 #include "engine/ui/Layout.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 
 namespace lumi {
 namespace {

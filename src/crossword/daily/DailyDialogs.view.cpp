@@ -3,9 +3,9 @@
 #include "crossword/daily/DailyRewardBoxPanel.h"
 #include "crossword/daily/DailyViews.h"
 #include "engine/ui/Canvas.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
-#include "skin/Dialogs.h"
+#include "frame/widgets/Buttons.h"
 #include "skin/Effects.h"
 
 namespace lumi {

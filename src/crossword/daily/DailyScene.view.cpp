@@ -5,7 +5,7 @@
 #include "crossword/widgets/MoneyButton.h"
 #include "engine/ui/Canvas.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 
 namespace lumi {
 namespace {

@@ -190,8 +190,8 @@ void DailyWordRegion::BackBtnClick() {
 void DailyWordRegion::CloseEvent() {
     if (!IsCanClickReturnBtn) return;
     if (m_IsCustomChecked) return CancelCustomHint();
-    // On the calendar the back key leaves for home, as its button does.
-    if (CurGameState == GameState::Start || !m_IsInGame) BackBtnClick();
+    // On the calendar the key does nothing: its own back button is the way home.
+    if (CurGameState == GameState::Start) BackBtnClick();
 }
 
 void DailyWordRegion::WordDictBtnClick() {

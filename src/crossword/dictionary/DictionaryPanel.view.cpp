@@ -2,9 +2,9 @@
 
 #include "crossword/dictionary/DicPage.h"
 #include "engine/motion/Tweens.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "skin/Controls.h"
-#include "skin/Dialogs.h"
 
 namespace lumi {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "data/levels/AnswerLayout.h"
 #include "engine/core/Math.h"
 
@@ -16,5 +18,11 @@ float GetCellSize(Vector2 area, int rows, int cols);
 Vector2 WordPosition(Vector2 area, float cell, int rows, int cols, const AnswerInfo& info);
 /// A word's length along its line: its cells and the gaps between them.
 float WordLength(float cell, int letters);
+
+/// How far the area is drawn in so that no cell of the board lies under `corner`, a control's rectangle in the area's
+/// frame (from its top-left corner, y upwards): by nothing when none does; otherwise by the least that clears it,
+/// either from the top (`y`) or from both sides alike (`x`, so the board stays in the middle), whichever leaves the
+/// larger cells.
+Vector2 ClearCorner(Vector2 area, const Rect& corner, int rows, int cols, const std::vector<AnswerInfo>& answers);
 
 }  // namespace lumi::BoardLayout

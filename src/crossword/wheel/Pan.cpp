@@ -67,7 +67,7 @@ void PanLetter::SetBackgroundColor(Color color) {
 
 void Pan::Start() {
     m_ShuffleBtn->AddListener({this, &Pan::Shuffle}, false, "shuffle_letters");
-    m_PanParentBtn->onClick.Add({this, &Pan::ClickNoUseSafe});
+    m_PanParentBtn->onClick.Add({this, &Pan::OnWheelTapped});
     if (const auto& drawer = LineDrawer::Instance()) {
         drawer->Init({this, &Pan::OnLetterSelected}, {this, &Pan::OnWordSelectedCompleted});
     }
@@ -160,6 +160,13 @@ void Pan::ClickNoUseSafe() {
         ClickNoUseSafeNum = 0;
         ShowToast("Swipe the letters");
     }
+}
+
+void Pan::OnWheelTapped() {
+    // A tap that took a letter is counted once, when its one-letter word is judged.
+    const auto& drawer = LineDrawer::Instance();
+    if (drawer && !drawer->CurrentIndexes().empty()) return;
+    ClickNoUseSafe();
 }
 
 void Pan::DoScale(bool isLargen, float time) {

@@ -91,6 +91,7 @@ protected:
     void OnDestroy() override { sequence.Kill(); }
 
 private:
+    void OnWheelTapped();
     Node& NewFlyLetter(const Template& prefab, const Ref<Node>& parent, Vector2 position, char letter);
 
     int m_letterNum = 0;

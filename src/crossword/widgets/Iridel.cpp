@@ -22,8 +22,8 @@ int Total() {
 
 }  // namespace
 
-void Iridel::Init() {
-    UpdateNum();
+void Iridel::Init(int uncounted) {
+    ShowNum(Total() - uncounted);
     m_Particle->SetActive(false);
     Shrink();
 }

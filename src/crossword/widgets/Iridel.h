@@ -23,8 +23,8 @@ public:
     /// Of the ring, on the reference screen.
     static constexpr float Radius = 260;
 
-    /// Shows the total, but stays invisibly small until `Show`.
-    void Init();
+    /// Shows the total less the points still to count up, but stays invisibly small until `Show`.
+    void Init(int uncounted = 0);
     void Show();
     void Hide();
 

@@ -1,7 +1,7 @@
 #include "crossword/widgets/MoneyButton.h"
 
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 
 namespace lumi {
 

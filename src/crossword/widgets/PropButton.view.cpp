@@ -1,7 +1,7 @@
 #include "crossword/widgets/PropButton.h"
 
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 
 namespace lumi {
 namespace {

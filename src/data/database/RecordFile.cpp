@@ -1,6 +1,7 @@
 #include "data/database/RecordFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/WriteWatch.h"
 #include "frame/define/GameDefine.h"
 
 namespace lumi {
@@ -12,15 +13,21 @@ std::vector<SqlRow> RecordFile::Query(const std::string& sql, const std::vector<
 }
 
 void RecordFile::Use(const std::function<void(Sqlite&)>& work) {
+    // The work is one statement or one transaction, so what it changed is whole on the disk once it returns.
+    const auto workAndNote = [&](Sqlite& database) {
+        const std::int64_t before = database.TotalChanges();
+        work(database);
+        if (database.TotalChanges() != before) NoteKeptWrite(m_Name);
+    };
     try {
         try {
-            work(Open());
+            workAndNote(Open());
         } catch (const SqliteError& error) {
             if (!error.IsDamage()) throw;
             Close();
             const std::filesystem::path aside = Sqlite::SetAside(Path());
             LogWarning("{} is damaged and has been set aside as {}", m_Name, aside.string());
-            work(Open());
+            workAndNote(Open());
         }
     } catch (const std::runtime_error& error) {
         LogWarning("Cannot use {}: {}", m_Name, error.what());

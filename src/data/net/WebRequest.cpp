@@ -37,6 +37,7 @@ Routine WebRequest::Send(WebRequest request) {
 }
 
 void WebRequest::Deliver(const HttpResponse& response) const {
+    if (response.isTooLarge) LogError("Refused the answer of {}, since it is over {} bytes", m_Url, kLimits.bytes);
     if (response.body.empty() || (response.Ok() && !m_SucCallBack)) return;
     const bool isGood = response.Ok() && !HasErrorStatus(response.body);
     (isGood ? m_SucCallBack : m_ErrCallBack)(response.body);

@@ -6,10 +6,10 @@
 #include "economy/explore/ExplorePanel.h"
 #include "economy/explore/ExploreSceneryItem.h"
 #include "economy/explore/ExploreThemeCell.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/scroll/ExpandCircularScrollRect.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "skin/Controls.h"
-#include "skin/Dialogs.h"
 
 namespace lumi {
 namespace {

@@ -3,8 +3,8 @@
 #include "economy/gifts/CoinsRewardPanel.h"
 #include "economy/gifts/FreeCoinsPanel.h"
 #include "economy/gifts/HandselCoinsPanel.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Dialogs.h"
 #include "skin/Effects.h"
 
 namespace lumi {

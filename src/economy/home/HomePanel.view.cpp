@@ -3,8 +3,8 @@
 #include "crossword/widgets/MoneyButton.h"
 #include "economy/pass/WordPassButton.h"
 #include "frame/widgets/ButtonTouchEffect.h"
+#include "frame/widgets/Buttons.h"
 #include "frame/widgets/RemindMark.h"
-#include "skin/Buttons.h"
 
 namespace lumi {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "frame/widgets/ButtonTouchEffect.h"
+#include "frame/widgets/Buttons.h"
 #include "frame/widgets/RemindMark.h"
-#include "skin/Buttons.h"
 
 namespace lumi {
 namespace {

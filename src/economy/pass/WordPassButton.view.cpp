@@ -1,8 +1,8 @@
 #include "economy/pass/WordPassButton.h"
 
 #include "frame/widgets/ButtonTouchEffect.h"
+#include "frame/widgets/Buttons.h"
 #include "frame/widgets/RemindMark.h"
-#include "skin/Buttons.h"
 
 namespace lumi {
 

@@ -3,9 +3,9 @@
 #include "economy/pass/WordPassShowGetReward.h"
 #include "economy/pass/WordPassShowReward.h"
 #include "engine/ui/ScrollView.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "skin/Controls.h"
-#include "skin/Dialogs.h"
 #include "skin/Effects.h"
 
 namespace lumi {

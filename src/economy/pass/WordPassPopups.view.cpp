@@ -3,7 +3,7 @@
 #include "economy/pass/WordPassShowReward.h"
 #include "engine/ui/Layout.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 #include "skin/Effects.h"
 
 namespace lumi {

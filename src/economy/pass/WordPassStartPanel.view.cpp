@@ -1,7 +1,7 @@
 #include "economy/pass/WordPassStartPanel.h"
 
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Dialogs.h"
 #include "skin/Effects.h"
 
 namespace lumi {

@@ -3,7 +3,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 #include "skin/Effects.h"
 
 namespace lumi {

@@ -3,11 +3,11 @@
 #include "economy/profile/PlayerInfoPanel.h"
 #include "economy/profile/ProfileEdit.h"
 #include "engine/ui/InputField.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/graphics/CircleImage.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "frame/widgets/InputFieldNoEmoji.h"
 #include "skin/Controls.h"
-#include "skin/Dialogs.h"
 
 namespace lumi {
 namespace {

@@ -8,6 +8,7 @@
 #include "economy/purchase/PurchaseManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
+#include "engine/platform/Preferences.h"
 #include "frame/bus/EventManager.h"
 #include "frame/dialogs/UIManager.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
@@ -97,8 +98,11 @@ void PurchaseService::DeliverPending() {
     PlayerPrefsUtil::SetStringList(DeliveredTransactions, delivered);
     for (const StoreSdk::Transaction& transaction : pending) {
         if (!Contains(delivered, transaction.id)) Deliver(transaction);
-        Store().Confirm(transaction.id);
     }
+    // The store forgets what it has been told of, so the goods and their marks reach the disk first. Whatever cannot
+    // be saved now stays pending, and is confirmed at the next delivery.
+    if (!Prefs().Commit()) return;
+    for (const StoreSdk::Transaction& transaction : pending) Store().Confirm(transaction.id);
 }
 
 void PurchaseService::Deliver(const StoreSdk::Transaction& transaction) {

@@ -2,10 +2,10 @@
 #include "economy/rank/RankBoard.h"
 #include "economy/rank/RankListPage.h"
 #include "economy/rank/RankListPageCell.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/graphics/CircleImage.h"
 #include "frame/scroll/CircularScrollRect.h"
 #include "skin/Controls.h"
-#include "skin/Dialogs.h"
 
 namespace lumi {
 namespace {

@@ -4,10 +4,10 @@
 #include "economy/purchase/PurchaseManager.h"
 #include "economy/purchase/PurchaseService.h"
 #include "engine/ui/Text.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/dialogs/UIManager.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "skin/Dialogs.h"
 #include "skin/Effects.h"
 
 namespace lumi {

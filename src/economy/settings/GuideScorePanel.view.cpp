@@ -1,7 +1,7 @@
 #include "economy/settings/GuideScorePanel.h"
 #include "engine/ui/Image.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Dialogs.h"
 
 namespace lumi {
 namespace {

@@ -1,8 +1,8 @@
 #include "economy/settings/SettingPanel.h"
 #include "engine/ui/Layout.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "frame/widgets/SwitchButton.h"
-#include "skin/Dialogs.h"
 
 namespace lumi {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Button.h"
 #include "frame/audio/AudioModule.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/dialogs/UIManager.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
-#include "skin/Dialogs.h"
+#include "frame/widgets/Buttons.h"
 #include "skin/Pieces.h"
 
 namespace lumi {

@@ -2,7 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 
 namespace lumi {
 

@@ -32,10 +32,7 @@ void SetY(const NodeRef& node, float y) {
 }  // namespace
 
 void PurchaseSuccessPanel::Start() {
-    m_OKBtn->AddListener({this, [this] {
-                              PlaySound("click");
-                              CloseSelf();
-                          }});
+    m_OKBtn->AddListener({this, [this] { CloseSelf(); }});
 }
 
 void PurchaseSuccessPanel::OnShow(const Params& params) {

@@ -1,8 +1,8 @@
 #include "economy/shop/PurchaseSuccessPanel.h"
 #include "economy/sale/SaleUI.h"
 #include "engine/ui/Image.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Dialogs.h"
 #include "skin/Effects.h"
 
 namespace lumi {

@@ -85,8 +85,8 @@ void ShopPanel::InitCoinRow(std::size_t index) {
     m_CoinList[index]->Init(PlayerPrefsUtil::GetBool(first) ? id : first, {this, &ShopPanel::OnClickShopItem});
 }
 
+// The row's button has already played the click.
 void ShopPanel::OnClickShopItem(const std::string& productId) {
-    PlaySound("click");
     const std::string place =
         ActiveSceneName() == "CrossGame" ? "shop_" + PlayerDataModule::Instance().CurrentLevel() : "shop";
     if (PurchaseService::Instance().BuyWithSpinner(productId, place)) {

@@ -2,9 +2,9 @@
 #include "crossword/widgets/MoneyButton.h"
 #include "economy/shop/ProductItem.h"
 #include "engine/ui/Layout.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "skin/Controls.h"
-#include "skin/Dialogs.h"
 #include "skin/Theme.h"
 
 namespace lumi {

@@ -8,8 +8,8 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Dialogs.h"
 #include "skin/Effects.h"
 
 namespace lumi {

@@ -12,8 +12,8 @@
 #include "frame/dialogs/UIManager.h"
 #include "frame/game/GameManager.h"
 #include "frame/widgets/ButtonTouchEffect.h"
+#include "frame/widgets/Buttons.h"
 #include "services/config/GARemoteConfig.h"
-#include "skin/Buttons.h"
 
 namespace lumi {
 namespace {

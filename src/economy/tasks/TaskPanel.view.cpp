@@ -7,9 +7,9 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Layout.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/widgets/RemindMark.h"
 #include "skin/Controls.h"
-#include "skin/Dialogs.h"
 
 namespace lumi {
 namespace {

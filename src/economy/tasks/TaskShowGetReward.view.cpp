@@ -2,7 +2,7 @@
 
 #include "data/assets/RewardIcon.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 
 namespace lumi {
 

@@ -74,7 +74,8 @@ struct HttpTransfer {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         if (result != CURLE_OK) {
-            response.error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
+            response.isTooLarge = result == CURLE_WRITE_ERROR;
+            response.error = response.isTooLarge ? "The answer is too large" : curl_easy_strerror(result);
             response.body.clear();
         }
         done = true;

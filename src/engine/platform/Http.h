@@ -23,6 +23,8 @@ struct HttpResponse {
     std::string body;
     /// Why no whole answer came; empty when one did, whatever its status.
     std::string error;
+    /// The answer was longer than the request's limit allows, and was dropped.
+    bool isTooLarge = false;
 
     bool Ok() const { return error.empty() && status < 400; }
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Run.h"
 #include "engine/platform/PreferenceFile.h"
+#include "engine/platform/WriteWatch.h"
 
 namespace lumi {
 
@@ -53,15 +54,17 @@ void Preferences::DeleteAll() {
     m_Values.clear();
 }
 
-void Preferences::Commit() {
-    if (m_ChangedKeys.empty()) return;
+bool Preferences::Commit() {
+    if (m_ChangedKeys.empty()) return true;
     try {
         if (m_File) m_File->Write(m_ChangedKeys, m_Values);
         m_ChangedKeys.clear();
         m_Failing = false;
+        if (m_File) NoteKeptWrite("preferences");
     } catch (const std::exception& error) {
         if (!std::exchange(m_Failing, true)) LogError("Cannot save the game, and will keep trying: {}", error.what());
     }
+    return !m_Failing;
 }
 
 void Preferences::Sync() {

@@ -37,8 +37,10 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes all changes so far in one transaction. A failure is logged once, and the next call tries again.
-    void Commit();
+    /// Writes all changes so far in one transaction; true when every change is on disk. The frame's end commits, and so
+    /// may a caller that is about to tell an outside service of what it just wrote. A failure is logged once, and the
+    /// next call tries again.
+    bool Commit();
     /// Commits, waits for the disk and renews the spare copy. For a pause; the destructor does it too.
     void Sync();
 

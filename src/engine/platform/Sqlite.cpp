@@ -118,6 +118,10 @@ std::int64_t Sqlite::LastInsertId() const {
     return sqlite3_last_insert_rowid(m_Connection.get());
 }
 
+std::int64_t Sqlite::TotalChanges() const {
+    return sqlite3_total_changes64(m_Connection.get());
+}
+
 void Sqlite::CheckIntegrity() {
     if (Query("PRAGMA quick_check(1)").at(0).Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT, "the file is damaged");
 }

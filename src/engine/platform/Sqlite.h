@@ -60,6 +60,8 @@ public:
     void Transaction(const std::function<void()>& work);
 
     std::int64_t LastInsertId() const;
+    /// The rows inserted, changed or deleted through this connection since it opened.
+    std::int64_t TotalChanges() const;
     /// Reads the whole file, and throws when it is damaged.
     void CheckIntegrity();
 

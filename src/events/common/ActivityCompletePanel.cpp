@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "crossword/widgets/Iridel.h"
 #include "data/net/NetModule.h"
 #include "data/player/PlayerDataModule.h"
@@ -74,21 +76,24 @@ void ActivityCompletePanel::Init(ActivityType activityType, float lightSpeed, Ac
     m_NextAction = std::move(nextAction);
 }
 
-void ActivityCompletePanel::Show(int count, LightList lightList) {
+void ActivityCompletePanel::Credit(int count) {
     auto& player = PlayerDataModule::Instance();
     m_PassLevel = player.GetActivityPassLevel(m_ActivityInfo.m_ActivityType);
-    m_Iridel->Init();
-
     if (player.WordPassIsGetPass()) count = static_cast<int>(count * kWordPassBonus);
+    m_Points = count;
     player.AddIntelligenceNum(count);
     NetModule::Instance().UploadScore();
     player.UpdateTaskPair(TaskType::DailyTaskEnergy, count);
+    m_CanReward = m_PassLevel >= m_ActivityInfo.m_NeedPassLevel;
+    ConfirmReward();
+}
 
+void ActivityCompletePanel::Show(LightList lightList) {
+    m_Iridel->Init(std::exchange(m_Points, 0));
     ShowProgress(m_PassLevel - 1);
     m_Slider->SetMaxValue(m_ActivityInfo.m_NeedPassLevel);
     m_Slider->SetValue(m_PassLevel - 1);
-    m_CanReward = m_PassLevel >= m_ActivityInfo.m_NeedPassLevel;
-    ConfirmReward();
+    ShowRewardPicture();
     m_NextText->SetText(m_CanReward && m_HasConsumables ? "COLLECT" : "CONTINUE");
     // The box stays and travels when the bar that it stands on fades.
     if (m_CanReward) m_RewardRect->SetParent(GetNode());
@@ -100,15 +105,7 @@ void ActivityCompletePanel::ShowProgress(int passed) {
 }
 
 void ActivityCompletePanel::ConfirmReward() {
-    const GameRewardInfo& first = m_ActivityInfo.m_RewardList.at(0);
-    const bool isCoins = first.m_RewardType == GameRewardType::Coin;
-    m_RewardCoinObj->SetActive(isCoins && first.m_Count <= kSmallCoinReward);
-    m_RewardBigCoinObj->SetActive(isCoins && first.m_Count > kSmallCoinReward);
-    m_RewardHintObj->SetActive(first.m_RewardType == GameRewardType::Hint);
-    m_RewardSaleObj->SetActive(first.m_RewardType == GameRewardType::Sale);
     if (!m_CanReward) return;
-
-    m_RewardNumText->SetText(fmt::format("+ {}{}", first.m_Count, SuffixOf(first.m_RewardType)));
     auto& player = PlayerDataModule::Instance();
     player.ConfirmActivityComplete(m_ActivityInfo.m_ActivityType);
     for (const GameRewardInfo& reward : m_ActivityInfo.m_RewardList) {
@@ -118,6 +115,16 @@ void ActivityCompletePanel::ConfirmReward() {
         m_HasSale |= reward.m_RewardType == GameRewardType::Sale;
         player.GrantReward(reward, PlacesOf(m_ActivityInfo.m_ActivityType).cart, !flies);
     }
+}
+
+void ActivityCompletePanel::ShowRewardPicture() {
+    const GameRewardInfo& first = m_ActivityInfo.m_RewardList.at(0);
+    const bool isCoins = first.m_RewardType == GameRewardType::Coin;
+    m_RewardCoinObj->SetActive(isCoins && first.m_Count <= kSmallCoinReward);
+    m_RewardBigCoinObj->SetActive(isCoins && first.m_Count > kSmallCoinReward);
+    m_RewardHintObj->SetActive(first.m_RewardType == GameRewardType::Hint);
+    m_RewardSaleObj->SetActive(first.m_RewardType == GameRewardType::Sale);
+    if (m_CanReward) m_RewardNumText->SetText(fmt::format("+ {}{}", first.m_Count, SuffixOf(first.m_RewardType)));
 }
 
 void ActivityCompletePanel::ShowReward() {

@@ -22,9 +22,12 @@ public:
 
     /// `lightSpeed` is in world units a second; `nextAction` loads the run's next level.
     void Init(ActivityType activityType, float lightSpeed, Action nextAction);
-    /// For a level that `ActivityCompleteLevel` has counted. Points and reward are stored at once, before any
-    /// animation. Without lights the points count up step by step.
-    void Show(int count, LightList lightList = {});
+    /// Adds the points of a level that `ActivityCompleteLevel` has just counted, and pays the event's reward when the
+    /// level ends the run. Called in the same frame as the count, so that leaving the scene before the panel shows, or
+    /// a kill, loses nothing.
+    void Credit(int count);
+    /// Shows what `Credit` stored: the points count up into the counter, step by step without lights.
+    void Show(LightList lightList = {});
 
     Ref<Node> m_Logo;
     Ref<CanvasGroup> m_CanvasGroup;
@@ -50,6 +53,7 @@ protected:
 private:
     void ShowProgress(int passed);
     void ConfirmReward();
+    void ShowRewardPicture();
     void PlayAni(LightList lightList);
     Routine MoveLightList(LightList lightList, float interval);
     void DropLights(const LightList& lightList);
@@ -67,6 +71,8 @@ private:
     bool m_HasSale = false;
     int m_RewardCoinsNum = 0;
     int m_PassLevel = 0;
+    /// Credited and not yet counted up on the counter.
+    int m_Points = 0;
 };
 
 /// Fills its parent. Make it before the top bar, whose buttons stay in use over it.

@@ -1,7 +1,7 @@
 #include "events/common/ActivityCompletePanel.h"
 #include "crossword/widgets/Iridel.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 #include "skin/Effects.h"
 
 namespace lumi {

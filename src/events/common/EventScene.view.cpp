@@ -1,7 +1,7 @@
 #include "events/common/EventScene.h"
 #include "crossword/widgets/MoneyButton.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 #include "skin/Effects.h"
 
 namespace lumi {

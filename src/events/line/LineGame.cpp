@@ -179,6 +179,7 @@ void LineGame::GameComplete() {
     if (m_CurState == GameState::GameComplete) return;
     auto& player = PlayerDataModule::Instance();
     player.ActivityCompleteLevel(kEvent);
+    GameCompletePanel->Credit(static_cast<int>(m_LevelHistory.AnswerList.size()));
     PlaySound("level_complete_celebrate");
     m_CurState = GameState::GameComplete;
     m_PropAni.Kill();
@@ -191,7 +192,7 @@ void LineGame::GameComplete() {
 }
 
 void LineGame::PlayGameComplete() {
-    GameCompletePanel->Show(static_cast<int>(m_LevelHistory.AnswerList.size()));
+    GameCompletePanel->Show();
 }
 
 void LineGame::ClickAndroidBackBtn() {

@@ -5,7 +5,7 @@
 #include "engine/ui/Layout.h"
 #include "events/list/ActivityItem.h"
 #include "events/list/ActivityPanel.h"
-#include "skin/Dialogs.h"
+#include "frame/dialogs/DialogFrames.h"
 
 namespace lumi {
 namespace {

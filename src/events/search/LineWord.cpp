@@ -7,7 +7,7 @@
 #include "events/search/LetterChar.h"
 #include "frame/audio/AudioModule.h"
 #include "frame/bus/EventManager.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 #include "skin/Theme.h"
 
 namespace lumi::SearchGame {

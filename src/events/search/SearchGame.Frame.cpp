@@ -120,8 +120,8 @@ void SearchGame::ChangeLinesToLights() {
     m_LetterRegion->SetActive(false);
     ActivityCompletePanel::LightList lights;
     for (const auto& line : m_AllLineSpaceList) lights.push_back(line->ChangeToLight());
-    m_SceneAni = Sequence(this).AppendInterval(0.6f).AppendCallback(
-        {this, [this, lights] { m_CompletePanel->Show(static_cast<int>(lights.size()), lights); }});
+    m_SceneAni =
+        Sequence(this).AppendInterval(0.6f).AppendCallback({this, [this, lights] { m_CompletePanel->Show(lights); }});
 }
 
 }  // namespace lumi::SearchGame

@@ -172,6 +172,7 @@ const AnswerHistory* SearchGame::OpenHintAt(IntVector2 pos) const {
 void SearchGame::GameComplete() {
     m_GameState = GameState::Complete;
     PlayerDataModule::Instance().ActivityCompleteLevel(kEvent);
+    m_CompletePanel->Credit(static_cast<int>(m_AllLineSpaceList.size()));
     PlayerDataModule::Instance().AdvanceActivityLevel(kEvent);
     PlayerPrefsUtil::SetString(GameDefine::SearchGameHistory, {});
     m_SceneAni = Sequence(this).AppendInterval(kSolvedTime).AppendCallback({this, &SearchGame::GameCompleteAni});

@@ -10,7 +10,7 @@
 #include "events/search/LineSpace.h"
 #include "frame/effects/EncourageEffect.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 
 namespace lumi::SearchGame {
 namespace {

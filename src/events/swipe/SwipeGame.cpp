@@ -180,6 +180,7 @@ void SwipeGame::GameComplete() {
                                            std::to_string(m_gamePuzzleLevel.level));
     auto& player = PlayerDataModule::Instance();
     player.ActivityCompleteLevel(kEvent);
+    m_CompletePanel->Credit(static_cast<int>(m_puzzleLevelHistory.PuzzleAnswerDic.size()));
     SetPropInteractable(false);
     PlayerPrefsUtil::DeleteKey(GameDefine::SwipeGameHistory);
     const int index = player.CurrentSwipeLevel();
@@ -193,7 +194,7 @@ Routine SwipeGame::ShowCompleteDialog() {
     const auto lights = m_AnswerRegion->GameComplete();
     PlayCompleteAni();
     co_await Seconds(0.3f + 0.6f);
-    m_CompletePanel->Show(static_cast<int>(lights.size()), {lights.begin(), lights.end()});
+    m_CompletePanel->Show({lights.begin(), lights.end()});
 }
 
 void SwipeGame::ShowDictionary(const std::string& word) {

@@ -11,6 +11,7 @@ namespace {
 constexpr Vector2 kHiddenPosition{0, 300};
 constexpr float kSlideDistance = 320;
 constexpr float kStayTime = 1.5f;
+constexpr float kSlideOutTime = 0.3f;
 
 /// What a raiser passed as the message, as text: a text or a number; anything else, or nothing, shows no words.
 std::string TextForm(const Params& params) {
@@ -34,7 +35,9 @@ void MessagePanel::OnShow(const Params& params) {
 
 Routine MessagePanel::CloseCoroutine() {
     co_await Seconds(kStayTime);
-    MoveBy(m_Content, {0, kSlideDistance}, 0.3f);
+    // Out of sight first, then a moment more before the close.
+    MoveBy(m_Content, {0, kSlideDistance}, kSlideOutTime);
+    co_await Seconds(kSlideOutTime);
     co_await Seconds(0.4f);
     CloseSelf();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/WriteWatch.h"
 
 namespace lumi {
 
@@ -33,6 +34,7 @@ bool Ledger::Replace(Rows rows) {
         return false;
     }
     m_Rows = std::move(rows);
+    NoteKeptWrite(m_Path.filename().string());
     return true;
 }
 

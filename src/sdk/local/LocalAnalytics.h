@@ -69,6 +69,7 @@ public:
     void Start(Action onAttribution) override;
     std::string Attribution() const override;
     void SendAchievement() override { Record("standard", "Achievement"); }
+    void SendLevelComplete() override { Record("standard", "LevelComplete"); }
     void SendEvent(const std::string& name, double price) override { Record("event", name, {{"price", price}}); }
 };
 

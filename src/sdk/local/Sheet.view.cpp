@@ -1,6 +1,6 @@
 #include "sdk/local/Sheet.h"
 
-#include "skin/Buttons.h"
+#include "skin/ButtonFaces.h"
 
 namespace lumi {
 
@@ -28,10 +28,16 @@ void BuildSheet(Node& root, const SheetContent& content) {
         sheet.m_Progress =
             skin::ProgressBar(card, "Progress", 1, skin::kGreen, skin::kSand).Size(700, 48).At(kBottom, 0, 130);
     }
+    // The sheet is the outside service's, not the game's: its buttons take plain taps, free of the game's button lock.
     if (!content.acceptLabel.empty()) {
-        skin::Button(card, "AcceptButton", content.acceptLabel).At(kBottom, 0, 125)->onClick.Add(accept);
+        constexpr Vector2 kAcceptSize{460, 128};
+        const auto acceptButton = skin::TapArea(card, "AcceptButton", kAcceptSize).At(kBottom, 0, 125);
+        skin::PillFace(acceptButton, content.acceptLabel, skin::kGreen, kAcceptSize);
+        acceptButton->onClick.Add(accept);
     }
-    skin::CloseButton(card, "DismissButton")->onClick.Add(dismiss);
+    const auto dismissButton = skin::TapArea(card, "DismissButton", {96, 96}).At(kTopRight, -38, -38);
+    skin::CrossFace(dismissButton);
+    dismissButton->onClick.Add(dismiss);
 }
 
 void BuildBannerStrip(Node& root, Vector2 anchor, Color background) {

@@ -1,5 +1,5 @@
 #include "services/consent/GDPRDialog.h"
-#include "skin/Dialogs.h"
+#include "frame/dialogs/DialogFrames.h"
 
 namespace lumi {
 

@@ -1,6 +1,6 @@
 #include "services/social/FacebookLoginPanel.h"
+#include "frame/dialogs/DialogFrames.h"
 #include "frame/widgets/ButtonTouchEffect.h"
-#include "skin/Dialogs.h"
 #include "skin/Effects.h"
 
 namespace lumi {

@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Run.h"
 #include "engine/platform/Sqlite.h"
+#include "engine/platform/WriteWatch.h"
 #include "support/TempFolder.h"
 
 namespace lumi {
@@ -63,14 +65,41 @@ TEST_F(PreferencesTest, AFailedWriteStoresNothingIsLoggedOnceAndIsTriedAgain) {
     TakeLoggedErrors();
     prefs.SetInt("coins", 1);
     prefs.SetInt("letter", 1);
-    prefs.Commit();
-    prefs.Commit();
+    EXPECT_FALSE(prefs.Commit());
+    EXPECT_FALSE(prefs.Commit());
     EXPECT_THAT(TakeLoggedErrors(), testing::ElementsAre(HasSubstr("disk full")));
     EXPECT_TRUE(other.Query("SELECT * FROM preferences").empty());
 
     other.Execute("DROP TRIGGER full");
-    prefs.Commit();
+    EXPECT_TRUE(prefs.Commit());
     EXPECT_EQ(other.Query("SELECT * FROM preferences").size(), 2u);
+}
+
+// A test that stops the game right after a write must hear of every commit that reached the disk, and of no other.
+TEST_F(PreferencesTest, TheWriteWatchHearsOfEachCommitThatKeptAChange) {
+    const lumi::Run run;
+    int heard = 0;
+    lumi::Run::Provide(std::make_shared<WriteWatch>(WriteWatch{[&](std::string_view what) {
+        EXPECT_EQ(what, "preferences");
+        ++heard;
+    }}));
+    Preferences prefs(folder);
+    prefs.SetInt("coins", 1);
+    prefs.Commit();
+    prefs.SetInt("coins", 1);
+    prefs.Commit();
+    EXPECT_EQ(heard, 1);
+
+    Sqlite other(file);
+    other.Execute("CREATE TRIGGER full BEFORE INSERT ON preferences BEGIN SELECT RAISE(FAIL, 'disk full'); END");
+    TakeLoggedErrors();
+    prefs.SetInt("letter", 1);
+    prefs.Commit();
+    EXPECT_EQ(heard, 1);
+    EXPECT_THAT(TakeLoggedErrors(), testing::SizeIs(1));
+    other.Execute("DROP TRIGGER full");
+    prefs.Commit();
+    EXPECT_EQ(heard, 2);
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheSpareCopyIsUsed) {

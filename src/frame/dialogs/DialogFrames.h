@@ -1,13 +1,14 @@
 #pragma once
 
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 
 namespace lumi {
 class FullScreenDialog;
 class UIBase;
 }  // namespace lumi
 
-// The three frames a dialog can have. Each sets the dialog's kind, animation and back key, which a view may change.
+// The three frames a dialog can have, made of the skin's pieces. They stand here, over the skin, because each fills in
+// the frame's dialog. Each sets the dialog's kind, animation and back key, which a view may change.
 
 namespace lumi::skin {
 

@@ -1,4 +1,4 @@
-#include "skin/Dialogs.h"
+#include "frame/dialogs/DialogFrames.h"
 
 #include "frame/dialogs/FullScreenDialog.h"
 

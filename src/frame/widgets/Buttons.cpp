@@ -1,4 +1,4 @@
-#include "skin/Buttons.h"
+#include "frame/widgets/Buttons.h"
 
 #include "frame/widgets/ButtonTouchEffect.h"
 
@@ -18,23 +18,15 @@ Image& ImageOf(const NodeRef& piece, std::string_view child) {
 
 }  // namespace
 
-Placed<lumi::Button> TapArea(const NodeRef& parent, std::string name) {
-    return Make<TouchArea>(parent, std::move(name)).With<lumi::Button>();
-}
-
 Placed<lumi::Button> Pressable(const NodeRef& parent, std::string name, Vector2 size) {
-    const auto button = TapArea(parent, std::move(name)).Size(size.x, size.y);
+    const auto button = TapArea(parent, std::move(name), size);
     button.With<ButtonTouchEffect>();
-    const Vector2 reach = glm::max(size, kTouchSize);
-    if (reach != size) Make<TouchArea>(button, "Reach").Size(reach.x, reach.y);
     return button;
 }
 
 Placed<lumi::Button> Button(const NodeRef& parent, std::string name, std::string text, Color color, Vector2 size) {
     const auto button = Pressable(parent, std::move(name), size);
-    Gloss(button, color);
-    const TextStyle style = kLight.Sized(std::max(34.0f, size.y * 0.42f)).Colored(color == kAmber ? kInk : kWhite);
-    Label(button, "Text", style, std::move(text)).Stretch(size.y / 4, 8, size.y / 4, 8);
+    PillFace(button, std::move(text), color, size);
     return button;
 }
 
@@ -70,8 +62,7 @@ Placed<lumi::Button> BackButton(const NodeRef& parent, std::string name) {
 
 Placed<lumi::Button> CloseButton(const NodeRef& parent, std::string name) {
     const auto button = Pressable(parent, std::move(name), {96, 96}).At(kTopRight, -38, -38);
-    Pill(button, "Face", kCoral).Stretch();
-    Symbol(button, "Icon", "close", 58);
+    CrossFace(button);
     return button;
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "engine/ui/Button.h"
-#include "skin/Pieces.h"
+#include "skin/ButtonFaces.h"
 
-// The pieces that are tapped. All but `TapArea` carry the press effect, so each can fill a `Ref<ButtonTouchEffect>`
-// field as well as a `Ref<Button>` one.
+// The skin's pieces that are tapped. All but `TapArea` carry the game's press effect, so each can fill a
+// `Ref<ButtonTouchEffect>` field as well as a `Ref<Button>` one; that effect is why they stand here, over the skin.
 
 namespace lumi::skin {
 
-/// A plain button that shows nothing itself.
-Placed<lumi::Button> TapArea(const NodeRef& parent, std::string name);
 /// A button that shows only what is put into it. However small, it takes touches over `kTouchSize` each way.
 Placed<lumi::Button> Pressable(const NodeRef& parent, std::string name, Vector2 size);
 

@@ -1,0 +1,146 @@
+#include "server/Api.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Md5.h"
+#include "support/TempFolder.h"
+
+namespace lumi::server {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr auto kSalt = "saltsal";
+constexpr auto kTime = "1767000000";
+
+/// A form as a game signs it.
+Form Signed(Form::Fields fields, std::initializer_list<const char*> signedFields) {
+    std::string message;
+    for (const char* name : signedFields) message += fields.find(name)->second;
+    fields.emplace("time", kTime);
+    fields.emplace("sign", Md5(message + kTime + kSalt));
+    return Form(std::move(fields));
+}
+
+Form LoginForm(const std::string& roleId, const std::string& name, const std::string& picture, int score) {
+    return Signed({{"role_id", roleId},
+                   {"isnew_player", "1"},
+                   {"name", name},
+                   {"head_url", picture},
+                   {"total_score", std::to_string(score)},
+                   {"level", "3"},
+                   {"version", "1.0.0"},
+                   {"fb_id", "fb" + roleId},
+                   {"fb_picture", picture},
+                   {"default_picture", "1"}},
+                  {"role_id", "name", "total_score", "level", "version"});
+}
+
+nlohmann::json AllRank(Api& api, int uid) {
+    return nlohmann::json::parse(api.Serve(
+        &Api::RankList, Signed({{"uid", std::to_string(uid)}, {"rank_type", "AllRank"}}, {"uid", "rank_type"})));
+}
+
+std::size_t Characters(const std::string& text) {
+    std::size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    return count;
+}
+
+/// At most as many characters as a rank list shows, no control character, and nothing that was not UTF-8.
+bool IsShowable(const std::string& name) {
+    const bool hasControls = std::ranges::any_of(name, [](unsigned char c) { return c < ' ' || c == 0x7f; });
+    return Characters(name) <= Form::kLongestName && !hasControls && name.find("\xef\xbf\xbd") == std::string::npos;
+}
+
+struct ApiTest : testing::Test {
+    TempFolder folder;
+    Api api{folder.Path() / "players.db", kSalt};
+};
+
+TEST(KeptName, DropsWhatCannotBeShownAndKeepsAsManyCharactersAsARankListShows) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ada", "Ada"},
+        {"A\x01\nd\ta\x7f", "Ada"},
+        {"\xc2\x85"
+         "Ada\xe2\x80\xa8",
+         "Ada"},
+        {"\xff\xfe"
+         "A\xc3"
+         "da\xed\xa0\x80",
+         "Ada"},
+        {std::string(30, 'x'), std::string(24, 'x')},
+        {std::string(30, '"'), std::string(24, '"')},
+        {"Zoë " + std::string(40, '\x01') + "Zoë", "Zoë Zoë"},
+        {"\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x9a\x80", "\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x9a\x80"},
+    };
+    for (const auto& [sent, kept] : cases) EXPECT_EQ(KeptName(sent), kept) << sent;
+    std::string emoji;
+    for (int i = 0; i < 30; ++i) emoji += "\xf0\x9f\x98\x80";
+    EXPECT_EQ(KeptName(emoji), emoji.substr(0, 24 * 4));
+}
+
+// 200 players who send the worst names and the longest pictures that are taken: the list stays well inside the
+// 1 MiB that a game reads, and every name in it is one that a rank list can show.
+TEST_F(ApiTest, HostileNamesKeepTheAllTimeListWellInsideWhatAGameReads) {
+    std::string emoji;
+    for (int i = 0; i < 64; ++i) emoji += "\xf0\x9f\x98\x80";
+    const std::string names[] = {std::string(256, '\x01'), std::string(256, '"'),
+                                 std::string(256, '\\'),   emoji,
+                                 std::string(256, '\xff'), std::string(128, '\n') + std::string(128, '\xe9')};
+    const std::string picture = "https://pictures.example/" + std::string(Form::kLongestPicture - 25, '%');
+
+    int uid = 0;
+    for (int i = 0; i < PlayerStore::kListLength; ++i) {
+        const auto login = nlohmann::json::parse(
+            api.Serve(&Api::Login, LoginForm("role" + std::to_string(i), names[i % std::size(names)], picture, i + 1)));
+        uid = login.at("uid");
+    }
+    const std::string reply = AllRank(api, uid).dump();
+    const auto list = nlohmann::json::parse(reply).at("rank_list");
+    ASSERT_EQ(list.size(), std::size_t{PlayerStore::kListLength});
+    EXPECT_LT(reply.size(), (std::size_t{1} << 20) / 4);
+    const auto unshowable = std::ranges::find_if_not(list, [](const auto& row) { return IsShowable(row.at("name")); });
+    EXPECT_EQ(unshowable, list.end()) << *unshowable;
+    EXPECT_TRUE(std::ranges::all_of(list, [&](const auto& row) { return row.at("current_head_url") == picture; }));
+}
+
+TEST_F(ApiTest, APictureThatIsNoAddressIsRefusedAndChangesNothing) {
+    const std::string refused[] = {std::string(1024, '\x01'),
+                                   std::string(Form::kLongestPicture + 1, 'a'),
+                                   "https://pictures.example/a b",
+                                   "https://pictures.example/\"",
+                                   "https://pictures.example/\\",
+                                   "https://pictures.example/\xc3\xa9",
+                                   "head_1\n"};
+    for (const std::string& picture : refused) {
+        EXPECT_THAT([&] { api.Serve(&Api::Login, LoginForm("role", "Ada", picture, 10)); },
+                    testing::ThrowsMessage<Refusal>(HasSubstr("head_url")))
+            << picture;
+    }
+    const auto login = nlohmann::json::parse(api.Serve(&Api::Login, LoginForm("role", "Ada", "head_3", 10)));
+    EXPECT_EQ(login.at("uid"), 1);
+    EXPECT_EQ(login.at("head_url"), "head_3");
+}
+
+// Rows kept by a server that took anything are cut on their way out as they would be cut on their way in.
+TEST_F(ApiTest, WhatAnEarlierServerKeptIsSentAsItWouldBeKeptNow) {
+    {
+        PlayerStore store(folder.Path() / "players.db");
+        Player player = store.FindOrAdd("role");
+        player.name = std::string(300, '\x02') + "Bo";
+        player.head = std::string(1024, '\x03');
+        player.socialPicture = std::string(2000, 'x');
+        player.showsSocialPicture = true;
+        player.score = 5;
+        store.Save(player);
+    }
+    const auto row = AllRank(api, 1).at("rank_list").at(0);
+    EXPECT_EQ(row.at("name"), "Bo");
+    EXPECT_EQ(row.at("head_url"), "");
+    EXPECT_EQ(row.at("current_head_url"), "");
+}
+
+}  // namespace
+}  // namespace lumi::server

@@ -1,0 +1,139 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "server/GameServer.h"
+#include "support/TempFolder.h"
+
+namespace lumi::server {
+namespace {
+
+template <auto Free>
+struct Freer {
+    template <class T>
+    void operator()(T* pointer) const {
+        Free(pointer);
+    }
+};
+
+using KeyPointer = std::unique_ptr<EVP_PKEY, Freer<EVP_PKEY_free>>;
+using CertificatePointer = std::unique_ptr<X509, Freer<X509_free>>;
+using FilePointer = std::unique_ptr<BIO, Freer<BIO_free_all>>;
+using ContextPointer = std::unique_ptr<SSL_CTX, Freer<SSL_CTX_free>>;
+using SslPointer = std::unique_ptr<SSL, Freer<SSL_free>>;
+
+/// A self-signed RSA certificate and its key, as PEM files: with RSA, a suite without ECDHE could be agreed on.
+struct Certificate {
+    Certificate() {
+        const KeyPointer key(EVP_RSA_gen(2048));
+        const CertificatePointer certificate(X509_new());
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+        X509_set_pubkey(certificate.get(), key.get());
+        X509_NAME* name = X509_get_subject_name(certificate.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate.get(), name);
+        X509_sign(certificate.get(), key.get(), EVP_sha256());
+        PEM_write_bio_PrivateKey(FilePointer(BIO_new_file(keyFile.c_str(), "w")).get(), key.get(), nullptr, nullptr, 0,
+                                 nullptr, nullptr);
+        PEM_write_bio_X509(FilePointer(BIO_new_file(file.c_str(), "w")).get(), certificate.get());
+    }
+
+    TempFolder folder;
+    std::filesystem::path file = folder.Path() / "certificate.pem";
+    std::filesystem::path keyFile = folder.Path() / "key.pem";
+};
+
+int PortOf(const std::string& baseUrl) {
+    return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
+}
+
+/// Whether a handshake at exactly this version, offering only these suites, is taken. The client itself allows
+/// anything, so that whatever is refused is refused by the server.
+bool Connects(int port, int version, const char* suites) {
+    const ContextPointer context(SSL_CTX_new(TLS_client_method()));
+    SSL_CTX_set_security_level(context.get(), 0);
+    SSL_CTX_set_min_proto_version(context.get(), version);
+    SSL_CTX_set_max_proto_version(context.get(), version);
+    const bool isOffered = version == TLS1_3_VERSION ? SSL_CTX_set_ciphersuites(context.get(), suites)
+                                                     : SSL_CTX_set_cipher_list(context.get(), suites);
+    EXPECT_TRUE(isOffered) << suites;
+
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    const timeval limit{.tv_sec = 5, .tv_usec = 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    bool isTaken = false;
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        const SslPointer ssl(SSL_new(context.get()));
+        SSL_set_fd(ssl.get(), connection);
+        isTaken = SSL_connect(ssl.get()) == 1;
+        if (isTaken) SSL_shutdown(ssl.get());
+    } else {
+        ADD_FAILURE() << "cannot reach the server";
+    }
+    close(connection);
+    return isTaken;
+}
+
+TEST(Https, PlainHttpIsServedOnLoopbackAlone) {
+    const TempFolder folder;
+    // None of these needs a name looked up, so nothing leaves this machine even when the check is wrong.
+    for (const char* host : {"0.0.0.0", "", "::", "192.0.2.7"}) {
+        const auto database = folder.Path() / "players.db";
+        EXPECT_THAT([&] { GameServer({.host = host, .database = database}); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("--certificate and --key")))
+            << host;
+        EXPECT_FALSE(exists(database)) << "nothing starts: " << host;
+    }
+    for (const char* host : {"127.0.0.1", "127.0.0.2", "localhost"}) {
+        EXPECT_NO_THROW(GameServer({.host = host, .database = folder.Path() / "players.db"})) << host;
+    }
+}
+
+TEST(Https, OnlyForwardSecretSuitesThatAuthenticateWhatTheyCarryAreAgreedOn) {
+    const Certificate certificate;
+    const GameServer server({.database = certificate.folder.Path() / "players.db",
+                             .certificate = certificate.file,
+                             .key = certificate.keyFile});
+    ASSERT_THAT(server.BaseUrl(), testing::StartsWith("https://127.0.0.1:"));
+    const int port = PortOf(server.BaseUrl());
+
+    struct Case {
+        int version;
+        const char* suites;
+        bool isTaken;
+    };
+    const Case cases[] = {
+        {TLS1_2_VERSION, "ECDHE-RSA-AES128-GCM-SHA256", true},
+        {TLS1_2_VERSION, "ECDHE-RSA-AES256-GCM-SHA384", true},
+        {TLS1_2_VERSION, "ECDHE-RSA-CHACHA20-POLY1305", true},
+        {TLS1_3_VERSION, "TLS_AES_128_GCM_SHA256", true},
+        {TLS1_3_VERSION, "TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256", true},
+        // No forward secrecy, or ciphers that leave what they carry to a separate check.
+        {TLS1_2_VERSION, "AES128-SHA", false},
+        {TLS1_2_VERSION, "AES256-GCM-SHA384", false},
+        {TLS1_2_VERSION, "AES128-SHA256", false},
+        {TLS1_2_VERSION, "ECDHE-RSA-AES128-SHA", false},
+        {TLS1_2_VERSION, "ECDHE-RSA-AES256-SHA384", false},
+        {TLS1_1_VERSION, "ALL", false},
+        {TLS1_VERSION, "ALL", false},
+    };
+    for (const auto& [version, suites, isTaken] : cases) {
+        EXPECT_EQ(Connects(port, version, suites), isTaken) << std::hex << version << " " << suites;
+    }
+}
+
+}  // namespace
+}  // namespace lumi::server
