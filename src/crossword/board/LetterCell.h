@@ -84,6 +84,8 @@ protected:
 private:
     bool IsFirstTheme() const;
     Color ThemeTextColor() const { return IsFirstTheme() ? FirstThemeTextColor : SecondThemeTextColor; }
+    /// The letters' colour on a found word's strip: the dark or the light text colour, whichever reads better on it.
+    Color FoundTextColor(Color word) const;
     void ShowLastSquare();
     Routine ShowLastEffect(float interval);
     void PlayCellAni(const EventInfo& info);
