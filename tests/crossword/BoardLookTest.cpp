@@ -12,7 +12,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "frame/game/GameManager.h"
 #include "support/CrosswordTest.h"
-#include "support/Pixels.h"
+#include "support/Contrast.h"
 
 // How the crossword's board sits among the controls around it, at every window shape.
 

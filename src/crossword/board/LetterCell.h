@@ -38,6 +38,7 @@ public:
     void FadeOutBg();
     bool IsWordFindShow() const { return m_ShowState == ShowState::WordFindShow; }
     void ShowWordHasFindAni();
+    /// The coin of an alone-answer letter, paid as the letter was revealed, flies as it lands.
     void ShowCoinFlyAni();
     void RefreshCustomHintState(bool state);
     void SetLastOneAnswer(float interval, bool showAni);
@@ -86,6 +87,7 @@ private:
     Color ThemeTextColor() const { return IsFirstTheme() ? FirstThemeTextColor : SecondThemeTextColor; }
     /// The letters' colour on a found word's strip: the dark or the light text colour, whichever reads better on it.
     Color FoundTextColor(Color word) const;
+    void RevealData();
     void ShowLastSquare();
     Routine ShowLastEffect(float interval);
     void PlayCellAni(const EventInfo& info);

@@ -120,6 +120,8 @@ inline constexpr char UseFbPicture[] = "UseFbPicture";
 inline constexpr char FacebookReward[] = "FacebookReward";
 inline constexpr char UserRevenueLastDate[] = "UserRevenueLastDate";
 inline constexpr char GameComplete[] = "GameComplete";
+/// The gift of a scenery that was completed, until it is paid.
+inline constexpr char OwedSceneryGift[] = "OwedSceneryGift";
 
 // Things that happen once.
 inline constexpr StoredFlag IsShowRemoveSale{"IsShowRemoveSale", false};

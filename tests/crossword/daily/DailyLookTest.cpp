@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/DailyPlayer.h"
-#include "support/Pixels.h"
+#include "support/Contrast.h"
 
 namespace lumi {
 namespace {
