@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "frame/game/GameManager.h"
-#include "support/CrosswordTest.h"
 #include "support/Contrast.h"
+#include "support/CrosswordTest.h"
 
 // How the crossword's board sits among the controls around it, at every window shape.
 

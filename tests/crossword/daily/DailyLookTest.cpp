@@ -9,8 +9,8 @@
 #include "engine/draw/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "support/DailyPlayer.h"
 #include "support/Contrast.h"
+#include "support/DailyPlayer.h"
 
 namespace lumi {
 namespace {
