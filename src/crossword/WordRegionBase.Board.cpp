@@ -100,9 +100,19 @@ void WordRegionBase::ShowAloneWordCoin() {
     }
 }
 
-void WordRegionBase::FlyMoney(Vector2 startPos, float size, int addMoney) {
+void WordRegionBase::PayAloneCoin() {
     if (IsPlayOldLevel) return;
-    PlayerDataModule::Instance().UpdateMoney(addMoney, ResourceType::Reward, false, "AloneLetterCell");
+    PlayerDataModule::Instance().UpdateMoney(1, ResourceType::Reward, false, "AloneLetterCell");
+    MoneyButton::HoldBack(1);
+    ++m_UnlandedCoins;
+}
+
+void WordRegionBase::FlyMoney(Vector2 startPos, float size) {
+    if (IsPlayOldLevel) return;
+    if (m_UnlandedCoins > 0) {
+        --m_UnlandedCoins;
+        MoneyButton::Release(1);
+    }
     if (m_MoneyBtn) m_MoneyBtn->StartCoinAnimation(startPos, {}, size, 0.6f);
 }
 

@@ -133,6 +133,39 @@ TEST_F(CrosswordPlay, APlayerBackAfterDaysIsReportedOncePerMilestone) {
     EXPECT_TRUE(GameDefine::IsFirstActiveSevenDay.Get());
 }
 
+// The coins of the alone answer reach the wallet as its letters are revealed, and the counter as they land: a kill
+// while they fly keeps them, and none is paid twice.
+TEST_F(CrosswordPlay, TheAloneAnswersCoinsArePaidOnceAndKeptThroughAKillWhileItsLettersFly) {
+    const auto enter = [this](int level) {
+        StartAtLevel(level);
+        GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+        ASSERT_TRUE(InPlay());
+        CloseDialogs();
+    };
+    const auto revealed = [this] { return WaitUntil([] { return Board().GetAloneLineWord()->IsDataShow; }, 2); };
+    enter(36);
+    int coins = Coins();
+    std::string alone = Board().GetAloneLineWord()->Answer;
+    SwipeOnWheel(Script(), alone);
+    ASSERT_TRUE(revealed());
+    EXPECT_EQ(Coins(), coins + std::ssize(alone));
+    EXPECT_EQ(TextOf("CoinText"), std::to_string(coins)) << "the counter waits for the letters";
+    Wait(3);
+    EXPECT_EQ(Coins(), coins + std::ssize(alone));
+    EXPECT_EQ(TextOf("CoinText"), std::to_string(Coins()));
+
+    enter(43);
+    coins = Coins();
+    alone = Board().GetAloneLineWord()->Answer;
+    PlayUntilKilled([&] {
+        enter(43);
+        SwipeOnWheel(Script(), alone);
+        if (revealed()) KillNow();
+    });
+    Start();
+    EXPECT_EQ(Coins(), coins + std::ssize(alone));
+}
+
 TEST_F(CrosswordPlay, LevelTwelveGreetsWithItsGift) {
     StartAtLevel(12);
     GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);

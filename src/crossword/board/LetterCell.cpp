@@ -129,11 +129,17 @@ void LetterCell::Recover() {
 }
 
 void LetterCell::FindLetter() {
-    IsDataShow = true;
+    RevealData();
     if (LetterCell* partner = Partner()) {
-        partner->IsDataShow = true;
+        partner->RevealData();
         partner->OnPassiveAppear(partner->Index);
     }
+}
+
+void LetterCell::RevealData() {
+    if (std::exchange(IsDataShow, true)) return;
+    // In the frame that stores the letter: a kill while it flies keeps the coin.
+    if (m_lineWord && m_lineWord->IsAloneAnswer) WordRegionBase::Instance()->PayAloneCoin();
 }
 
 void LetterCell::RefreshWordFindUI(Color color) {
@@ -157,7 +163,7 @@ void LetterCell::ShowWordHasFindAni() {
 void LetterCell::ShowCoinFlyAni() {
     if (!IsDataShow || IsShow) return;
     m_Coin->SetActive(false);
-    WordRegionBase::Instance()->FlyMoney(m_Coin->Position(), m_Mul, 1);
+    WordRegionBase::Instance()->FlyMoney(m_Coin->Position(), m_Mul);
 }
 
 void LetterCell::RefreshCustomHintState(bool state) {

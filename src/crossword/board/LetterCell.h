@@ -38,6 +38,7 @@ public:
     void FadeOutBg();
     bool IsWordFindShow() const { return m_ShowState == ShowState::WordFindShow; }
     void ShowWordHasFindAni();
+    /// The coin of an alone-answer letter, paid as the letter was revealed, flies as it lands.
     void ShowCoinFlyAni();
     void RefreshCustomHintState(bool state);
     void SetLastOneAnswer(float interval, bool showAni);
@@ -84,6 +85,7 @@ protected:
 private:
     bool IsFirstTheme() const;
     Color ThemeTextColor() const { return IsFirstTheme() ? FirstThemeTextColor : SecondThemeTextColor; }
+    void RevealData();
     void ShowLastSquare();
     Routine ShowLastEffect(float interval);
     void PlayCellAni(const EventInfo& info);
