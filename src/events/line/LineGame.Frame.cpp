@@ -76,6 +76,7 @@ void LineGame::BuildBoard() {
         for (const LetterData& letter : letters) {
             auto& cell = Instantiate<LetterCell>(LetterCellPrefab, LetterParent);
             cell.Init(letter, m_Board.LetterScale);
+            cell.OpenWord = {this, &LineGame::ShowFoundWord};
             const Vector2 at = CellPositionOf(letter.Row, letter.Col);
             const bool fromLeft = letter.Col + 1 <= m_Board.ColumnSize / 2;
             cell.GetNode().SetAnchoredPosition({at.x + (fromLeft ? -kCellFlight : kCellFlight), at.y});

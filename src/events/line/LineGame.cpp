@@ -131,7 +131,7 @@ std::vector<Ref<LetterCell>> LineGame::CellsOf(const std::string& word) const {
 void LineGame::GameStart() {
     m_CurState = GameState::Start;
     DrawFoundBars();
-    m_TextPreview->ShowPropHintWordAnser();
+    m_TextPreview->ShowPropHintWordAnser(m_LevelHistory.CurHintWordAnswer);
     SetTouchColor();
     CheckGameOver();
     if (m_GameLevel.level == 0 && !GameDefine::GuideLineGameSuccess.Get() && m_CurState == GameState::Start) {
@@ -211,6 +211,10 @@ void LineGame::Close() {
 
 void LineGame::WordDictBtnClick() {
     OpenDictionary(m_LevelHistory.AnswerList);
+}
+
+void LineGame::ShowFoundWord(const std::string& word) {
+    OpenDictionary(m_LevelHistory.AnswerList, word);
 }
 
 void LineGame::ShowDictionaryButton(bool shown) {

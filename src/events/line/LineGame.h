@@ -99,6 +99,8 @@ private:
     void Close();
     void ClickAndroidBackBtn();
     void WordDictBtnClick();
+    /// Opens the dictionary at a found word.
+    void ShowFoundWord(const std::string& word);
     void ShowDictionaryButton(bool shown);
     /// The cells at the word's letters, in letter order.
     std::vector<Ref<LetterCell>> CellsOf(const std::string& word) const;

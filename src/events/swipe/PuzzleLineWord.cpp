@@ -9,7 +9,6 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "events/swipe/PuzzleCell.h"
-#include "events/swipe/SwipeGame.h"
 #include "frame/effects/LineSpaceEffect.h"
 #include "frame/util/ExtensionMethod.h"
 #include "skin/Effects.h"
@@ -37,7 +36,8 @@ void PuzzleLineWord::Start() {
     m_AnswerBtn->onClick.Add({this, &PuzzleLineWord::OnClickAnswerBtn});
 }
 
-void PuzzleLineWord::SetAnswer(const PuzzleAnswerData& record, Vector2 size, float scale, bool canPress) {
+void PuzzleLineWord::SetAnswer(const PuzzleAnswerData& record, Vector2 size, float scale, bool canPress,
+                               int colorIndex) {
     m_Answer = record.answer;
     m_IsFind = record.isFind;
     m_Rect->SetSizeDelta(size * scale);
@@ -49,7 +49,7 @@ void PuzzleLineWord::SetAnswer(const PuzzleAnswerData& record, Vector2 size, flo
     if (m_IsFind) {
         m_Grid->SetActive(false);
         m_OutLineNumGo->SetActive(false);
-        TakeColor();
+        TakeColor(colorIndex);
         m_FindContent->SetActive(true);
         return;
     }
@@ -66,18 +66,17 @@ void PuzzleLineWord::SetAnswer(const PuzzleAnswerData& record, Vector2 size, flo
     m_OutLineNumGo->SetActive(canPress);
 }
 
-void PuzzleLineWord::TakeColor() {
-    const auto game = SwipeGame::Instance();
-    m_ColorIndex = game ? game->GetNextColorIndex() : 0;
+void PuzzleLineWord::TakeColor(int colorIndex) {
+    m_ColorIndex = colorIndex;
     m_AnswerBG->SetColor(SlotColor(m_ColorIndex));
 }
 
-void PuzzleLineWord::FindAnswer() {
+void PuzzleLineWord::FindAnswer(int colorIndex) {
     m_IsFind = true;
     m_Particle->SetActive(true);
     m_OutLineNumGo->SetActive(false);
     for (const auto& cell : m_PuzzleCells) cell->FindCell();
-    TakeColor();
+    TakeColor(colorIndex);
     PlayShowAni();
 }
 
@@ -136,7 +135,7 @@ Ref<LineSpaceEffect> PuzzleLineWord::PlayCompleteAni() {
 }
 
 void PuzzleLineWord::OnClickAnswerBtn() {
-    if (const auto game = SwipeGame::Instance(); game && m_IsFind) game->ShowDictionary(m_Answer);
+    if (m_IsFind) m_OnOpenWord(m_Answer);
 }
 
 void BuildPuzzleLineWord(Node& root) {

@@ -25,9 +25,10 @@ Color SlotColor(int colorIndex);
 /// One answer's slot above the wall: a cell for each letter until the word is found, then the word on a bar of colour.
 class PuzzleLineWord : public Component {
 public:
-    void SetAnswer(const PuzzleAnswerData& record, Vector2 size, float scale, bool canPress);
-    /// The flying letters have arrived.
-    void FindAnswer();
+    /// A found answer's bar shows the colour of that index (`SlotColor`).
+    void SetAnswer(const PuzzleAnswerData& record, Vector2 size, float scale, bool canPress, int colorIndex);
+    /// The flying letters have arrived; the bar takes the colour of that index.
+    void FindAnswer(int colorIndex);
     void HintCell(int index);
     /// In the world; the slot's centre for an index outside the word.
     Vector2 GetTextPosition(int index) const;
@@ -51,12 +52,14 @@ public:
     Ref<Button> m_AnswerBtn;
     Ref<ParticleSystem> m_Particle;
     Ref<LineSpaceEffect> m_LineSpaceEffect;
+    /// A tap on the found answer shows it in the dictionary.
+    Callback<void(const std::string&)> m_OnOpenWord;
 
 protected:
     void Start() override;
 
 private:
-    void TakeColor();
+    void TakeColor(int colorIndex);
     void PlayShowAni();
 
     std::string m_Answer;

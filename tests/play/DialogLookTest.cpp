@@ -1,0 +1,95 @@
+#include <cstdlib>
+
+#include "drive/Look.h"
+#include "economy/shop/ProductItem.h"
+#include "engine/ui/Text.h"
+#include "support/Contrast.h"
+#include "support/GameTest.h"
+
+// Dialogs as a player reaches them, at the window shapes the game fills. Set LUMIVANE_SHOTS to a folder to keep a
+// picture of each.
+
+namespace lumi {
+namespace {
+
+constexpr std::pair<int, int> kSizes[] = {{1080, 1920}, {1080, 2340}, {720, 1280}};
+
+struct DialogLookTest : GameTest {
+    /// Ends the game, so that the next start has this window, and on a new day, so that its one-a-day offers come.
+    void SizeTo(std::pair<int, int> size) {
+        Quit();
+        options.now = options.now.AddDays(1);
+        options.width = size.first;
+        options.height = size.second;
+    }
+    /// Keeps a picture of the screen as it stands, when asked to.
+    void Shoot(std::string_view name) {
+        const char* folder = std::getenv("LUMIVANE_SHOTS");
+        if (!folder) return;
+        const auto file =
+            std::filesystem::path(folder) / fmt::format("{}-{}x{}.png", name, options.width, options.height);
+        EXPECT_TRUE(Script().Shot(file));
+    }
+
+    /// The first text at or under the node.
+    static Text& TextIn(Node& node) {
+        Text* text = nullptr;
+        node.Visit([&](Node& under) { text = text ? text : under.Get<Text>(); });
+        if (!text) throw std::runtime_error("No text under " + node.Path());
+        return *text;
+    }
+
+    /// How the text stands out from what is drawn behind it, measured with the text hidden.
+    float ContrastBehind(Text& text) {
+        const Color ink = text.GetColor();
+        const auto file = folder.Path() / "behind.png";
+        text.GetNode().SetActive(false);
+        EXPECT_TRUE(Script().Shot(file));
+        text.GetNode().SetActive(true);
+        return ContrastRatio(ink, MeanColor(Bitmap::Load(file), WindowRectOf(text.GetNode())));
+    }
+};
+
+TEST_F(DialogLookTest, TheSignInClaimCardHidesTheWholeGridOfDays) {
+    for (const auto& size : kSizes) {
+        SizeTo(size);
+        StartAtLevel(30);
+        Tap("WeeklySignInBtn", 2);
+        Tap("SignInBtn", 2);
+        ASSERT_TRUE(Shows("RewardBg"));
+        const Rect card = WindowRectOf(Find("RewardBg"));
+        for (const Ref<Node>& node : ActiveNodes()) {
+            if (node->Path().find("/Days/") == std::string::npos || !IsShown(*node)) continue;
+            const Rect rect = WindowRectOf(*node);
+            EXPECT_TRUE(card.Contains(rect.min + 1.0f) && card.Contains(rect.max - 1.0f)) << node->Path();
+        }
+        Shoot("signin-claim");
+    }
+}
+
+TEST_F(DialogLookTest, TheShopsHeadingsReadOverTheSceneryAndEveryCountOfABundleStandsAtFullSize) {
+    for (const auto& size : kSizes) {
+        SizeTo(size);
+        StartAtLevel(30);
+        Tap("ShopBtn/ShoppingButton", 1.5);
+        Shoot("shop");
+        EXPECT_GE(ContrastBehind(TextIn(Find("BundlesTitle"))), 3) << "large type";
+        for (const Ref<ProductItem>& row : All<ProductItem>()) {
+            for (const Ref<Text>& count : row->m_PropTexts) {
+                if (!count || !count->GetNode().ActiveInHierarchy()) continue;
+                EXPECT_LE(count->PreferredSize().x, count->GetNode().Size().x) << count->GetText();
+            }
+        }
+        for (int drags = 0; drags < 6 && !Shows("CoinList"); ++drags) {
+            std::vector<Vector2> points;
+            for (float y = 0.8f; y >= 0.3f; y -= 0.02f) points.push_back({0.5f * size.first, y * size.second});
+            Stroke(points);
+            Wait(1);
+        }
+        Shoot("shop-coins");
+        EXPECT_GE(ContrastBehind(TextIn(Find("CoinsTitle"))), 3) << "large type";
+    }
+}
+
+}  // namespace
+}  // namespace lumi
