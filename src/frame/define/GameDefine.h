@@ -122,6 +122,8 @@ inline constexpr char UserRevenueLastDate[] = "UserRevenueLastDate";
 inline constexpr char GameComplete[] = "GameComplete";
 /// The gift of a scenery that was completed, until it is paid.
 inline constexpr char OwedSceneryGift[] = "OwedSceneryGift";
+/// The day key of a daily puzzle's third star, until its award has been offered.
+inline constexpr char OwedFullStarAward[] = "OwedFullStarAward";
 
 // Things that happen once.
 inline constexpr StoredFlag IsShowRemoveSale{"IsShowRemoveSale", false};
