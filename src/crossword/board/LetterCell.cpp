@@ -199,8 +199,8 @@ void LetterCell::ShowLastSquare() {
 
 void LetterCell::ShowCoverLetter() {
     if (!m_IsCover) return;
+    // Its scale is left to the board's opening, which reaches this cell with its partner.
     m_CellContent->SetActive(true);
-    m_CellContent->SetLocalScale(1);
     for (const NodeRef& part : {NodeRef(m_BgImage), NodeRef(m_ShowImage), NodeRef(m_SquareIamge), NodeRef(m_Coin)}) {
         part->SetActive(false);
     }
