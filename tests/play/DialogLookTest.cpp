@@ -1,10 +1,17 @@
 #include <cstdlib>
 
+#include "crossword/daily/DailyRewardBoxCell.h"
+#include "crossword/daily/DailyRewardBoxPanel.h"
 #include "drive/Look.h"
 #include "economy/shop/ProductItem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "frame/dialogs/UIManager.h"
+#include "frame/widgets/ButtonTouchEffect.h"
+#include "skin/Theme.h"
 #include "support/Contrast.h"
-#include "support/GameTest.h"
+#include "support/DailyPlayer.h"
 
 // Dialogs as a player reaches them, at the window shapes the game fills. Set LUMIVANE_SHOTS to a folder to keep a
 // picture of each.
@@ -14,7 +21,7 @@ namespace {
 
 constexpr std::pair<int, int> kSizes[] = {{1080, 1920}, {1080, 2340}, {720, 1280}};
 
-struct DialogLookTest : GameTest {
+struct DialogLookTest : DailyTest {
     /// Ends the game, so that the next start has this window, and on a new day, so that its one-a-day offers come.
     void SizeTo(std::pair<int, int> size) {
         Quit();
@@ -29,6 +36,13 @@ struct DialogLookTest : GameTest {
         const auto file =
             std::filesystem::path(folder) / fmt::format("{}-{}x{}.png", name, options.width, options.height);
         EXPECT_TRUE(Script().Shot(file));
+    }
+
+    /// The least side of the area that takes a node's touches, in canvas units.
+    static float TouchSide(Node& node) {
+        Rect reach = WindowRectOf(node);
+        if (Node* wider = node.Find("Reach")) reach = WindowRectOf(*wider);
+        return std::min(reach.Width(), reach.Height()) * Canvas::kReferenceSize.x / Screen::WindowSize().x;
     }
 
     /// The first text at or under the node.
@@ -49,6 +63,44 @@ struct DialogLookTest : GameTest {
         return ContrastRatio(ink, MeanColor(Bitmap::Load(file), WindowRectOf(text.GetNode())));
     }
 };
+
+TEST_F(DialogLookTest, TheRewardBoxHoldsItsCardsOnAPanelWithFullSizedButtons) {
+    for (const auto& size : kSizes) {
+        SizeTo(size);
+        OpenDaily();
+        Tap("PlayButton", 3);
+        for (int words = 0; words < 40 && !IsOpen(DailyRewardBoxPanel::kPath); ++words) {
+            SwipeWord(OpenWords().front()->Answer);
+        }
+        ASSERT_TRUE(IsOpen(DailyRewardBoxPanel::kPath));
+        Wait(1);
+        Shoot("box-deal");
+        Wait(3.5);
+        Shoot("box-cards");
+
+        const Rect panel = WindowRectOf(Find("DailyRewardBoxPanel/Content"));
+        EXPECT_LT(panel.Width(), static_cast<float>(size.first));
+        auto& box = *static_cast<DailyRewardBoxPanel*>(UIManager::Instance().GetUI(DailyRewardBoxPanel::kPath));
+        std::vector<Ref<Node>> held{box.TipPanel1, box.TipBtn->GetNode(), box.CloseBtn->GetNode()};
+        for (const Ref<DailyRewardBoxCell>& card : box.CardList)
+            held.insert(held.end(), {card->GetNode(), card->WatchAds});
+        for (const Ref<Node>& node : held) {
+            const Rect rect = WindowRectOf(*node);
+            EXPECT_TRUE(panel.Contains(rect.min) && panel.Contains(rect.max)) << node->Path();
+        }
+        // The help opens over the cards, and a tap beside the panel puts it away.
+        Tap("TipBtn");
+        EXPECT_TRUE(Shows("TipPanel2"));
+        Shoot("box-help");
+        TapAt(panel.min / 2.0f);
+        Wait(0.5);
+        EXPECT_FALSE(Shows("TipPanel2"));
+        for (const Ref<Node>& button :
+             {Ref<Node>(box.TipBtn->GetNode()), Ref<Node>(box.CloseBtn->GetNode()), box.CardList[0]->WatchAds}) {
+            EXPECT_GE(TouchSide(*button), skin::kTouchSize) << button->Path();
+        }
+    }
+}
 
 TEST_F(DialogLookTest, TheSignInClaimCardHidesTheWholeGridOfDays) {
     for (const auto& size : kSizes) {

@@ -1,28 +1,14 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Color.h"
 #include "engine/draw/Picture.h"
 
-// How well one colour reads on another, as the ratio of their relative luminances (1 to 21).
+// Colours read back from a drawn frame; how well they read on each other is `ContrastRatio`.
 
 namespace lumi {
-
-inline float RelativeLuminance(Color color) {
-    const auto linear = [](float channel) {
-        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
-}
-
-inline float ContrastRatio(Color one, Color other) {
-    const float a = RelativeLuminance(one) + 0.05f;
-    const float b = RelativeLuminance(other) + 0.05f;
-    return std::max(a, b) / std::min(a, b);
-}
 
 /// A pixel of a drawn frame: red, green and blue bytes.
 inline Color PixelColor(const std::uint8_t* pixel) {

@@ -21,7 +21,8 @@ constexpr auto kSalt = "benchmk";
 constexpr int kPlayers = 50;
 constexpr int kRoundsEach = 20;
 constexpr int kRankReaders = 8;
-constexpr int kOtherRounds = 200;
+constexpr int kReaderRounds = 100;
+constexpr int kLeastOtherRounds = 200;
 constexpr double kAimP99Ms = 50;
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -32,8 +33,8 @@ public:
     BenchPlayer(int port, int number)
         : m_Client("127.0.0.1", port),
           m_RoleId(fmt::format("bench-{}", number)),
-          m_Name(fmt::format("{:-<60}{:04}", "Player ", number)),
-          m_Picture(fmt::format("https://pictures.invalid/{:x<480}/{:04}.png", "", number)) {
+          m_Name(fmt::format("{:-<20}{:04}", "Player ", number)),
+          m_Picture(fmt::format("https://pictures.invalid/{:x<440}/{:04}.png", "", number)) {
         m_Client.set_connection_timeout(10);
         m_Client.set_read_timeout(10);
         m_Client.set_keep_alive(false);
@@ -94,7 +95,7 @@ private:
 
     httplib::Client m_Client;
     std::string m_RoleId;
-    /// Long, as a social network's names and picture addresses can be, so that a rank list weighs what it may.
+    /// As long as the server keeps them, so that a rank list weighs all it may.
     std::string m_Name;
     std::string m_Picture;
     int m_Uid = 0;
@@ -152,7 +153,7 @@ void ServeFiftyPlayers(benchmark::State& state) {
 }
 BENCHMARK(ServeFiftyPlayers)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-/// One player uploading scores while others fetch the all-time list in a loop, among 200 ranked players. The one
+/// One player uploading scores while others fetch the all-time list 100 times each, among 200 ranked players. The one
 /// player's times should hardly change with the readers, and neither should the server's memory.
 void UploadBesideRankReaders(benchmark::State& state) {
     const int readerCount = static_cast<int>(state.range(0));
@@ -171,16 +172,16 @@ void UploadBesideRankReaders(benchmark::State& state) {
         other.Login(0);
         other.times.clear();
 
-        std::atomic<bool> isDone = false;
+        std::atomic<int> readersLeft = readerCount;
         std::vector<std::jthread> threads;
         for (auto& reader : readers) {
             reader->times.clear();
-            threads.emplace_back([&reader = *reader, &isDone] {
-                while (!isDone) reader.LoadAllTimeRanks();
+            threads.emplace_back([&reader = *reader, &readersLeft] {
+                for (int round = 0; round < kReaderRounds; ++round) reader.LoadAllTimeRanks();
+                --readersLeft;
             });
         }
-        for (int round = 0; round < kOtherRounds; ++round) other.UploadScore();
-        isDone = true;
+        for (int round = 0; round < kLeastOtherRounds || readersLeft > 0; ++round) other.UploadScore();
         threads.clear();
 
         Report(state, "other", {&other});

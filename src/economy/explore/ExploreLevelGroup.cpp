@@ -61,7 +61,9 @@ float ExploreLevelGroup::Show(const GameScenery& scenery) {
     m_CanvasGroup->SetBlocksRaycasts(false);
     GetNode().SetActive(true);
     m_Tweener = FadeTo(m_CanvasGroup, 1, 0.3f).OnComplete({this, [this] { m_CanvasGroup->SetBlocksRaycasts(true); }});
-    return ExploreMap::GroupHeight(levels);
+    const float height = ExploreMap::GroupHeight(levels);
+    if (m_Tray) m_Tray->SetSizeDelta({m_Tray->SizeDelta().x, height + 2 * m_TrayMargin});
+    return height;
 }
 
 void ExploreLevelGroup::Hide() {

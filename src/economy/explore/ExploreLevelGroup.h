@@ -48,6 +48,10 @@ public:
 
     Ref<CanvasGroup> m_CanvasGroup;
     std::vector<Ref<ExploreLevelItem>> m_LevelItemList;
+    /// The panel behind the items, as tall as their lines.
+    Ref<Node> m_Tray;
+    /// How far the tray reaches beyond the items' lines, above and below.
+    float m_TrayMargin = 0;
 
 private:
     Tween m_Tweener;
