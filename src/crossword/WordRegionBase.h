@@ -148,7 +148,6 @@ public:
     void UseRocketHint();
     /// A letter of the shortest word with nothing revealed, shown at once and for free.
     void RandomHintNoShowMinLineWordCell();
-    LineWord* GetRandomNoShowHaveShowLetterLineWord() const;
     void RefreshCustomHintLineWordsState(bool state);
     void UseRandomHintTip();
     void RefreshWathcADBtnState();

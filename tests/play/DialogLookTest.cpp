@@ -2,6 +2,7 @@
 
 #include "crossword/daily/DailyRewardBoxCell.h"
 #include "crossword/daily/DailyRewardBoxPanel.h"
+#include "crossword/guide/GuideCrossModeController.h"
 #include "drive/Look.h"
 #include "economy/shop/ProductItem.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "frame/dialogs/UIManager.h"
 #include "frame/widgets/ButtonTouchEffect.h"
+#include "services/consent/GDPRDialog.h"
 #include "skin/Theme.h"
 #include "support/Contrast.h"
 #include "support/DailyPlayer.h"
@@ -43,6 +45,31 @@ struct DialogLookTest : DailyTest {
         Rect reach = WindowRectOf(node);
         if (Node* wider = node.Find("Reach")) reach = WindowRectOf(*wider);
         return std::min(reach.Width(), reach.Height()) * Canvas::kReferenceSize.x / Screen::WindowSize().x;
+    }
+
+    /// What shows on the layer that the first level's guide lifts above its mask.
+    static std::vector<std::string> ShownOnGuideLayer() {
+        std::vector<std::string> shown;
+        for (const Ref<Node>& node : ActiveNodes()) {
+            const Canvas* canvas = node->Get<Canvas>();
+            if (!canvas || !canvas->Enabled() || canvas->Layer() != SortLayer::UpUI) continue;
+            node->Visit([&](Node& under) {
+                if (under.GetGraphic() && IsShown(under)) shown.push_back(under.Path());
+            });
+        }
+        return shown;
+    }
+
+    /// The last line of a wrapped text: the characters that stand on the last one's baseline.
+    static std::string LastLine(Text& text) {
+        int count = 0;
+        while (text.CharacterQuad(count)) ++count;
+        if (count == 0) return {};
+        const float baseline = text.CharacterQuad(count - 1)->min.y;
+        int onLine = 0;
+        while (onLine < count && text.CharacterQuad(count - 1 - onLine)->min.y == baseline) ++onLine;
+        const std::string& all = text.GetText();
+        return all.substr(all.size() - std::min<std::size_t>(onLine, all.size()));
     }
 
     /// The first text at or under the node.
@@ -141,6 +168,29 @@ TEST_F(DialogLookTest, TheShopsHeadingsReadOverTheSceneryAndEveryCountOfABundleS
         Shoot("shop-coins");
         EXPECT_GE(ContrastBehind(TextIn(Find("CoinsTitle"))), 3) << "large type";
     }
+}
+
+TEST_F(DialogLookTest, TheConsentQuestionHidesTheFirstLevelsGuideAndStartsUnticked) {
+    options.settings.consentRegion = true;
+    for (const auto& size : kSizes) {
+        SizeTo(size);
+        // Each start is a first one: the question stays until it is answered, and the guide until it has run.
+        Store("CommonMode_IsFirstSlideWordGuide", std::string("1"));
+        Start();
+        ASSERT_TRUE(WaitUntil([this] { return IsOpen(GDPRDialog::kPath); }, 10));
+        Wait(2);
+        Shoot("consent");
+        EXPECT_THAT(ShownOnGuideLayer(), testing::IsEmpty());
+        EXPECT_FALSE(Shows("FillObj"));
+        EXPECT_THAT(LastLine(TextIn(Find("Explain"))), testing::HasSubstr(" ")) << "a word alone on the last line";
+    }
+    // Once answered, the guide comes back.
+    Tap("ConfirmButton", 1);
+    EXPECT_FALSE(IsOpen(GDPRDialog::kPath));
+    const auto guides = All<GuideSlidePanLetter>();
+    ASSERT_EQ(guides.size(), 1u);
+    EXPECT_TRUE(IsShown(*guides[0]->Mask));
+    EXPECT_THAT(ShownOnGuideLayer(), testing::Not(testing::IsEmpty()));
 }
 
 }  // namespace

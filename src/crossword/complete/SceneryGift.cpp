@@ -12,6 +12,8 @@ namespace lumi::SceneryGift {
 
 // Stored as the reward's kind and count: "Rocket 2".
 void Owe(const GameRewardInfo& gift) {
+    // One left by a scene that went without its panel's leave is not lost to the next.
+    Pay();
     PlayerPrefsUtil::SetString(GameDefine::OwedSceneryGift,
                                fmt::format("{} {}", NameOf(gift.m_RewardType), gift.m_Count));
 }

@@ -11,6 +11,7 @@
 
 namespace lumi::SceneryGift {
 
+/// Pays a gift that is still owed first.
 void Owe(const GameRewardInfo& gift);
 std::optional<GameRewardInfo> Owed();
 /// Pays and forgets the owed gift, in one frame; nothing when none is owed. With `coinsFrom`, coins fly from there to

@@ -23,7 +23,7 @@ void ExploreLevelItem::Show(const GameLevel& level) {
     m_CheckedGO->SetActive(isCurrent);
     m_Bg->SetSprite(isCurrent ? m_CheckedSprite : m_CommonSprite);
     m_IsUnlocked = player.CurrentLevelNumber() >= ParseInt(level.level).value_or(0);
-    m_LevelText->SetColor(isCurrent ? m_CurrentColor : m_CommonColor);
+    m_LevelText->SetColor(isCurrent ? m_CurrentColor : m_NumberColor);
     m_LockedGO->SetActive(!m_IsUnlocked);
 
     m_LetterParent->SetActive(m_IsUnlocked);

@@ -17,6 +17,8 @@ class ExploreLevelItem : public Component {
 public:
     static constexpr Color m_CurrentColor = Color::Hex(0xffffff);
     static constexpr Color m_CommonColor = Color::Hex(0x181818);
+    /// The number of a level that is not the current one, set apart from its letters.
+    static constexpr Color m_NumberColor = Color::Hex(0x1479a8);
 
     void Show(const GameLevel& level);
 

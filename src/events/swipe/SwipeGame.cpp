@@ -70,7 +70,7 @@ void SwipeGame::LoadLevel() {
         AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Play_SwipeGame_Level,
                                                std::to_string(m_gamePuzzleLevel.level));
     }
-    ShowDictionaryButton(!m_puzzleLevelHistory.FindWordList.empty());
+    ShowDictionaryButton(m_DictionaryBtn, !m_puzzleLevelHistory.FindWordList.empty());
     const bool needGuide = m_gamePuzzleLevel.level == 1 && !GameDefine::GuideSwipeLevel.Get();
 
     m_AnswerRegion->LoadLevel(m_puzzleLevelHistory, colors, {this, &SwipeGame::ShowDictionary});
@@ -134,7 +134,7 @@ std::vector<int> SwipeGame::ShuffleAnswerColors() const {
 }
 
 void SwipeGame::CheckCanShowDictionary() {
-    if (m_puzzleLevelHistory.FindWordList.size() == 1) ShowDictionaryButton(true);
+    if (m_puzzleLevelHistory.FindWordList.size() == 1) ShowDictionaryButton(m_DictionaryBtn, true);
 }
 
 void SwipeGame::FindAnswer(const std::string& answer, const std::vector<Vector2>& tilePositions) {

@@ -108,7 +108,6 @@ private:
     void PlayEnterAni();
     void PlayExitAni(Action action);
     void PlayCompleteAni();
-    void ShowDictionaryButton(bool shown);
     std::vector<Ref<Node>> PropButtons() const;
 
     ThemeLevel m_gamePuzzleLevel;
