@@ -1,13 +1,9 @@
-#include <cstdlib>
-
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
 
 #include "crossword/WordRegion.h"
 #include "data/player/PlayerDataModule.h"
-#include "engine/Window.h"
-#include "engine/draw/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "frame/game/GameManager.h"
@@ -38,17 +34,6 @@ struct BoardLookTest : CrosswordTest {
             return board && board->LevelID() == level && board->CurGameState == GameState::Start;
         })) << level;
         CloseDialogs();
-    }
-
-    /// Draws the screen and reads it back; with LUMIVANE_SHOTS set, keeps a picture of it there under this name.
-    Bitmap Drawn(const std::string& name) {
-        Script().DrawWhole();
-        Bitmap drawn;
-        Script().GetWindow().Draw([&](const Renderer& renderer) { drawn = renderer.ReadPixels(); });
-        if (const char* shots = std::getenv("LUMIVANE_SHOTS")) {
-            EXPECT_TRUE(drawn.Save(std::filesystem::path(shots) / (name + ".png")));
-        }
-        return drawn;
     }
 
     /// The rectangles of every cell on the board, on the screen.
@@ -93,41 +78,6 @@ TEST_F(BoardLookTest, NoControlLiesOverACellAtAnyLevelOrWindowShape) {
     }
 }
 
-/// How an empty cell stands out from the picture just outside it, at the least: a point a few pixels out along the
-/// middle of each side is held against the cell's rim and fill on a short line inwards, and the best of those counts.
-/// Points next to a neighbouring cell are left out. Zero when no point could be measured.
-float LeastContrast(const Bitmap& drawn, const std::vector<Ref<LetterCell>>& cells, const LetterCell& cell) {
-    const Rect own = WindowRectOf(cell.m_BgImage->GetNode());
-    const auto nearNeighbour = [&](Vector2 point) {
-        return std::ranges::any_of(cells, [&](const Ref<LetterCell>& other) {
-            const Rect rect = WindowRectOf(other->m_BgImage->GetNode());
-            return other.Get() != &cell && Rect{rect.min - 3.0f, rect.max + 3.0f}.Contains(point);
-        });
-    };
-    const auto colour = [&](Vector2 point) {
-        return PixelColor(drawn.At(static_cast<int>(point.x), static_cast<int>(point.y)));
-    };
-    const float depth = own.Width() * 0.15f;
-    float least = 0;
-    bool measured = false;
-    for (const Vector2 inwards : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}}) {
-        for (const float along : {0.35f, 0.5f, 0.65f}) {
-            // The point on the side, and the picture 3 pixels beyond it.
-            const Vector2 across{inwards.y, inwards.x};
-            const Vector2 side = own.Center() - inwards * (own.Size() / 2.0f) + across * (own.Size() * (along - 0.5f));
-            const Vector2 outside = side - inwards * 3.0f;
-            if (nearNeighbour(outside) || !Rect{{0, 0}, {drawn.width - 1.0f, drawn.height - 1.0f}}.Contains(outside))
-                continue;
-            float best = 1;
-            for (float in = 1; in < depth; ++in)
-                best = std::max(best, ContrastRatio(colour(side + inwards * in), colour(outside)));
-            least = measured ? std::min(least, best) : best;
-            measured = true;
-        }
-    }
-    return least;
-}
-
 // A cell that waits for its letter stands out from whatever lies behind it, by its fill or by its rim, on the pale sun
 // of a landscape as on its dark hills, in both colour themes, early and late in the game and at every window size.
 TEST_F(BoardLookTest, EveryEmptyCellStandsOutFromThePictureBehindIt) {
@@ -143,13 +93,18 @@ TEST_F(BoardLookTest, EveryEmptyCellStandsOutFromThePictureBehindIt) {
         for (const char* level : {"3", "25", "1010", "1020", "12345"}) {
             Play(level);
             const std::string where = fmt::format("level-{}-{}x{}", level, width, height);
-            const Bitmap drawn = Drawn("board-" + where);
+            const Bitmap drawn = DrawnFrame(Script(), "board-" + where);
             const std::vector<Ref<LetterCell>> cells = All<LetterCell>();
             float least = 21;
             int measured = 0;
             for (const Ref<LetterCell>& cell : cells) {
                 if (cell->IsCover() || cell->State() != ShowState::NoShow) continue;
-                if (const float contrast = LeastContrast(drawn, cells, *cell); contrast > 0) {
+                std::vector<Rect> others;
+                for (const Ref<LetterCell>& other : cells) {
+                    if (other != cell) others.push_back(WindowRectOf(other->m_BgImage->GetNode()));
+                }
+                const Rect own = WindowRectOf(cell->m_BgImage->GetNode());
+                if (const float contrast = LeastEdgeContrast(drawn, own, others); contrast > 0) {
                     least = std::min(least, contrast);
                     ++measured;
                 }

@@ -43,6 +43,7 @@ void PuzzleLineWord::SetAnswer(const PuzzleAnswerData& record, Vector2 size, flo
     m_Rect->SetSizeDelta(size * scale);
     m_Scaler->SetSizeDelta(size);
     m_Scaler->SetLocalScale(scale);
+    m_Reach->Fit(size);
     m_NumText->SetText(std::to_string(m_Answer.size()));
     m_AnswerText->SetText(m_Answer);
     m_Particle->SetActive(false);
@@ -150,6 +151,8 @@ void BuildPuzzleLineWord(Node& root) {
     slot.m_AnswerText = skin::Label(slot.m_FindContent, "AnswerText", skin::kLight.Sized(50)).Stretch(10, 0, 10, 0);
     Placed(*slot.m_FindContent).With<TouchArea>();
     slot.m_AnswerBtn = Placed(*slot.m_FindContent).With<Button>();
+    slot.m_Reach = Make<WordReach>(slot.m_FindContent, "Reach");
+    slot.m_Reach->m_Word = root;
     slot.m_Particle = skin::Twinkle(slot.m_Scaler, "Particle").Stretch();
     const auto light = Group(root, "LineSpaceEffect");
     BuildLineSpaceEffect(*light);

@@ -5,6 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Scene.h"
+#include "events/common/WordReach.h"
 #include "events/swipe/PuzzleLevelHistory.h"
 
 namespace lumi {
@@ -50,6 +51,8 @@ public:
     Ref<Image> m_AnswerBG;
     Ref<Text> m_AnswerText;
     Ref<Button> m_AnswerBtn;
+    /// Takes the touches around the found answer, so that it can be pressed as a larger button can.
+    Ref<WordReach> m_Reach;
     Ref<ParticleSystem> m_Particle;
     Ref<LineSpaceEffect> m_LineSpaceEffect;
     /// A tap on the found answer shows it in the dictionary.

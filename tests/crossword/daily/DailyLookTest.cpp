@@ -1,12 +1,8 @@
-#include <cstdlib>
-
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
 
 #include "crossword/daily/DailyRewardBox.h"
-#include "engine/Window.h"
-#include "engine/draw/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/Contrast.h"
@@ -50,12 +46,7 @@ TEST_F(DailyLookTest, FoundWordsCarryLettersThatReadOnTheirColour) {
         }
 
         const std::string where = fmt::format("{}x{}", width, height);
-        Script().DrawWhole();
-        Bitmap drawn;
-        Script().GetWindow().Draw([&](const Renderer& renderer) { drawn = renderer.ReadPixels(); });
-        if (const char* shots = std::getenv("LUMIVANE_SHOTS")) {
-            EXPECT_TRUE(drawn.Save(std::filesystem::path(shots) / ("daily-board-" + where + ".png")));
-        }
+        const Bitmap drawn = DrawnFrame(Script(), "daily-board-" + where);
         int measured = 0;
         for (const Ref<LetterCell>& cell : All<LetterCell>()) {
             // Where two words cross, the strip found last lies over the other word's letter.
