@@ -1,30 +1,8 @@
 // What the main crossword reports of play.
 
 #include "crossword/WordRegion.h"
-#include "crossword/board/LineWord.h"
-#include "crossword/bonus/ExtraWordBtn.h"
-#include "crossword/complete/GameCompletePanel.h"
-#include "crossword/guide/GuideCrossModeController.h"
-#include "crossword/widgets/MoneyButton.h"
-#include "data/levels/DataModule.h"
-#include "data/player/PlayerDataModule.h"
-#include "data/records/RewardUtil.h"
-#include "economy/purchase/PurchaseManager.h"
-#include "engine/core/Strings.h"
-#include "engine/motion/Tweens.h"
-#include "engine/platform/Clock.h"
-#include "engine/ui/Text.h"
-#include "frame/audio/AudioModule.h"
-#include "frame/background/EffectLayerManager.h"
-#include "frame/bus/EventManager.h"
 #include "frame/define/GameDefine.h"
-#include "frame/dialogs/UIManager.h"
-#include "frame/effects/LineSpaceEffect.h"
-#include "frame/game/GameManager.h"
-#include "frame/prefs/PlayerPrefsUtil.h"
-#include "frame/widgets/ButtonTouchEffect.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/config/FirebaseRemoteConfig.h"
 
 namespace lumi {
 

@@ -32,8 +32,6 @@ namespace {
 
 constexpr float kButtonTime = 0.3f;
 constexpr float kSceneryChangeTime = 3;
-/// Where the wheel's area stands while the first-level guide runs, from the bottom of the screen.
-constexpr float kWheelBaseY = 100;
 
 int LevelNumber(const std::string& id) {
     return ParseInt(id).value_or(1);
@@ -74,7 +72,7 @@ void WordRegion::OnStart() {
     m_WordOnlineBtn->GetNode().SetLocalScale(0);
     m_Level->GetNode().SetLocalScale(0);
     LoadLevel(true);
-    PlayerPrefsUtil::SetBool("show_daily_reward", RewardUtil::CanShowDailyRewardDialogByTime());
+    GameDefine::ShowDailyReward.Set(RewardUtil::CanShowDailyRewardDialogByTime());
 }
 
 void WordRegion::LoadLevel(bool isFirst) {
@@ -113,8 +111,7 @@ void WordRegion::OnLoad() {
     const auto& guide = GuideCrossModeController::Instance();
     const bool guided = guide && guide->CheckFirstLevelGuide(m_LevelID);
     Node& wheel = *m_PanParent;
-    // The guide's tip needs the room that the wheel gives up.
-    wheel.SetAnchoredPosition({wheel.AnchoredPosition().x, kWheelBaseY + (guided ? 0.0f : 150.0f)});
+    wheel.SetAnchoredPosition({wheel.AnchoredPosition().x, guided ? kGuidedWheelAreaY : kWheelAreaY});
     DestroyPlayingEffect();
     m_Level->SetText(fmt::format("LEVEL {}", m_LevelID));
     m_Level->SetActive(true);
@@ -195,7 +192,7 @@ void WordRegion::FollowUp() {
     // An offer must not cover a tip that waits for its button.
     if (IsGuideRunning() || IsTipShowing()) return;
     const int level = PlayerDataModule::Instance().CurrentLevelNumber();
-    if (level != 12 || PlayerPrefsUtil::GetBool("show_12_level_gift")) {
+    if (level != 12 || GameDefine::Show12LevelGift.Get()) {
         PurchaseManager::Instance().ShowPopupSaleDialog();
     } else if (UIManager::CheckInstance()) {
         PlaySound("daily_reward_dialog_show");

@@ -20,6 +20,10 @@ class Text;
 class WordRegion : public WordRegionBase {
 public:
     static constexpr Vector2 animOffset2{160, 0};
+    /// From the bottom of the screen to the bottom of the wheel's area. While the first-level guide runs the area
+    /// stands lower, so that the guide's tip has room above it.
+    static constexpr float kWheelAreaY = 250;
+    static constexpr float kGuidedWheelAreaY = 100;
 
     /// The level id text, from the scene's route; before the controller starts.
     void Init(const Params& param);

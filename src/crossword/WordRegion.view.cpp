@@ -21,8 +21,7 @@ namespace lumi {
 namespace {
 
 constexpr float kColumnX = 105.5f;
-/// From the bottom of the screen to the bottom of the wheel's area, and the height of that area.
-constexpr float kWheelAreaY = 250;
+constexpr float kWheelAreaY = WordRegion::kWheelAreaY;
 constexpr float kWheelAreaHeight = 700;
 /// The board fills what the top bar and the wheel leave.
 constexpr float kBoardTop = 190;

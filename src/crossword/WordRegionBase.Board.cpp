@@ -1,31 +1,16 @@
 // The board's words and cells as the rest of the scene sees them, the found words, the coins and the colours.
 
 #include "crossword/WordRegionBase.h"
+
 #include <algorithm>
+
 #include "crossword/board/LetterCell.h"
 #include "crossword/board/LineWord.h"
-#include "crossword/bonus/ExtraWordBtn.h"
-#include "crossword/level/BoardLayout.h"
-#include "crossword/wheel/Pan.h"
-#include "crossword/wheel/TextTipPreview.h"
 #include "crossword/widgets/MoneyButton.h"
-#include "crossword/widgets/PropButton.h"
 #include "data/assets/DataManager.h"
-#include "data/levels/DataModule.h"
 #include "data/player/PlayerDataModule.h"
-#include "engine/core/Log.h"
-#include "engine/core/Strings.h"
-#include "engine/motion/Tweens.h"
 #include "engine/platform/Random.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "frame/bus/EventManager.h"
 #include "frame/dialogs/UIManager.h"
-#include "frame/game/GameManager.h"
-#include "frame/timer/Timer.h"
-#include "frame/util/ExtensionMethod.h"
-#include "frame/widgets/ButtonTouchEffect.h"
-#include "services/config/FirebaseRemoteConfig.h"
 
 namespace lumi {
 
@@ -100,9 +85,19 @@ void WordRegionBase::ShowAloneWordCoin() {
     }
 }
 
-void WordRegionBase::FlyMoney(Vector2 startPos, float size, int addMoney) {
+void WordRegionBase::PayAloneCoin() {
     if (IsPlayOldLevel) return;
-    PlayerDataModule::Instance().UpdateMoney(addMoney, ResourceType::Reward, false, "AloneLetterCell");
+    PlayerDataModule::Instance().UpdateMoney(1, ResourceType::Reward, false, "AloneLetterCell");
+    MoneyButton::HoldBack(1);
+    ++m_UnlandedCoins;
+}
+
+void WordRegionBase::FlyMoney(Vector2 startPos, float size) {
+    if (IsPlayOldLevel) return;
+    if (m_UnlandedCoins > 0) {
+        --m_UnlandedCoins;
+        MoneyButton::Release(1);
+    }
     if (m_MoneyBtn) m_MoneyBtn->StartCoinAnimation(startPos, {}, size, 0.6f);
 }
 

@@ -166,15 +166,6 @@ void WordRegionBase::RandomHintNoShowMinLineWordCell() {
     word.PlayFindLetterAni(index, true);
 }
 
-LineWord* WordRegionBase::GetRandomNoShowHaveShowLetterLineWord() const {
-    LineWord* shortest = nullptr;
-    for (const auto& [answer, word] : m_lineWords) {
-        if (!word || word->IsDataShow || word->HintList.empty()) continue;
-        if (!shortest || word->CellCount() < shortest->CellCount()) shortest = word.Get();
-    }
-    return shortest;
-}
-
 void WordRegionBase::RefreshCustomHintLineWordsState(bool state) {
     for (const auto& [answer, word] : m_lineWords) {
         if (word) word->RefreshCustomHintState(state);

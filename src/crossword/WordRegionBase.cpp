@@ -88,6 +88,8 @@ void WordRegionBase::Start() {
 
 void WordRegionBase::OnDestroy() {
     OnClose();
+    // Letters that never landed leave their coins to the next count.
+    MoneyButton::Release(std::exchange(m_UnlandedCoins, 0));
     // A swipe or an animation may hold the lock on all buttons; the next screen must not inherit it.
     if (const auto& manager = GameManager::Instance()) manager->ControllerBtnState(true);
 }

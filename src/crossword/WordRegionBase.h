@@ -118,8 +118,10 @@ public:
     void AddFindWords(const std::vector<std::string>& list);
     void AddFindWords(const std::string& answer);
     void ShowAloneWordCoin();
-    /// Credits coins for an alone-answer letter and flies them to the counter.
-    void FlyMoney(Vector2 startPos, float size, int addMoney);
+    /// Credits the coin of an alone-answer letter as the letter is revealed; the counters leave it out until it lands.
+    void PayAloneCoin();
+    /// Flies the coin of an alone-answer letter that lands to the counter.
+    void FlyMoney(Vector2 startPos, float size);
     void DestroyPlayingEffect();
     void OpenDictionary(const std::string& answer) const;
 
@@ -146,7 +148,6 @@ public:
     void UseRocketHint();
     /// A letter of the shortest word with nothing revealed, shown at once and for free.
     void RandomHintNoShowMinLineWordCell();
-    LineWord* GetRandomNoShowHaveShowLetterLineWord() const;
     void RefreshCustomHintLineWordsState(bool state);
     void UseRandomHintTip();
     void RefreshWathcADBtnState();
@@ -209,6 +210,8 @@ protected:
     bool m_IsFirstEnterLevel = false;
     WordColors m_WordColors;
     int m_ErrorNum = 0;
+    /// Alone-answer coins credited whose letters have not yet landed.
+    int m_UnlandedCoins = 0;
     bool m_IsShowMaxLenEncourage = false;
     bool m_IsLimitBonusWord = false;
     std::string LastEncourageWord;

@@ -14,6 +14,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t kLongestList = 48 * 1024;
+/// The most stores that read at once; each keeps pages of its own in memory.
+constexpr int kMostReaders = 8;
 
 std::string Write(const Json& reply) {
     return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -59,22 +61,92 @@ Json RankRow(const Player& player, int rank) {
             {"head_url", head},      {"current_head_url", shown}};
 }
 
+std::shared_ptr<const std::string> WriteRows(const std::vector<Player>& players) {
+    Json rows = Json::array();
+    for (const Player& player : players) rows.push_back(RankRow(player, static_cast<int>(rows.size()) + 1));
+    return std::make_shared<const std::string>(Write(rows));
+}
+
+/// The reply that `Success` would give with the member "rank_list" holding rows already written. Members are written
+/// in the order of their names, and that one comes first.
+std::string RankReply(const std::string& rows, Json others) {
+    return R"({"rank_list":)" + rows + "," + Success(std::move(others)).substr(1);
+}
+
 }  // namespace
 
+/// A store lent to one thread, which goes back to the idle ones with the loan's end.
+struct Api::ReaderLoan {
+    ReaderLoan(Api& api, std::unique_ptr<PlayerStore> store) : api(api), store(std::move(store)) {}
+    ReaderLoan(const ReaderLoan&) = delete;
+    ~ReaderLoan() {
+        {
+            const std::lock_guard lock(api.m_ReadersMutex);
+            api.m_IdleReaders.push_back(std::move(store));
+        }
+        api.m_ReaderReturned.notify_one();
+    }
+
+    PlayerStore* operator->() const { return store.get(); }
+    PlayerStore& operator*() const { return *store; }
+
+    Api& api;
+    std::unique_ptr<PlayerStore> store;
+};
+
+/// One list's rows as sent, and the count of changes and the week they were made at.
+struct Api::CachedList {
+    std::mutex mutex;
+    std::shared_ptr<const std::string> rows;
+    std::uint64_t changes = 0;
+    std::int64_t week = 0;
+};
+
+Api::Api(const std::filesystem::path& database, std::string salt)
+    : m_Database(database),
+      m_Store(database),
+      m_Salt(std::move(salt)),
+      m_AllTime(std::make_unique<CachedList>()),
+      m_Week(std::make_unique<CachedList>()) {}
+
+Api::~Api() = default;
+
 std::string Api::Serve(Endpoint endpoint, const Form& form) {
+    if (endpoint == &Api::RankList || endpoint == &Api::Revenue) return (this->*endpoint)(form);
     const std::lock_guard lock(m_Mutex);
     std::string reply;
     m_Store.InTransaction([&] { reply = (this->*endpoint)(form); });
+    ++m_Changes;
     return reply;
+}
+
+Api::ReaderLoan Api::BorrowReader() {
+    std::unique_lock lock(m_ReadersMutex);
+    m_ReaderReturned.wait(lock, [this] { return !m_IdleReaders.empty() || m_ReaderCount < kMostReaders; });
+    if (!m_IdleReaders.empty()) {
+        std::unique_ptr<PlayerStore> store = std::move(m_IdleReaders.back());
+        m_IdleReaders.pop_back();
+        return {*this, std::move(store)};
+    }
+    ++m_ReaderCount;
+    lock.unlock();
+    try {
+        return {*this, std::make_unique<PlayerStore>(m_Database, Sqlite::Mode::ReadOnly)};
+    } catch (...) {
+        lock.lock();
+        --m_ReaderCount;
+        m_ReaderReturned.notify_one();
+        throw;
+    }
 }
 
 std::string Api::Failure(std::string_view message) {
     return Write({{"status", 1}, {"message", message}});
 }
 
-Player Api::Authenticate(const Form& form, std::initializer_list<const char*> signedFields) {
+Player Api::Authenticate(PlayerStore& store, const Form& form, std::initializer_list<const char*> signedFields) {
     form.CheckSignature(signedFields, m_Salt);
-    if (auto player = m_Store.Find(form.Number("uid"))) return *player;
+    if (auto player = store.Find(form.Number("uid"))) return *player;
     throw Refusal("there is no such player");
 }
 
@@ -109,14 +181,14 @@ std::string Api::Upload(const Form& form) {
 }
 
 std::string Api::SyncNameHeadUrl(const Form& form) {
-    Player player = Authenticate(form, {"uid", "head_url", "name"});
+    Player player = Authenticate(m_Store, form, {"uid", "head_url", "name"});
     ReadProfile(form, player);
     m_Store.Save(player);
     return Success();
 }
 
 std::string Api::SyncScore(const Form& form) {
-    Player player = Authenticate(form, {"uid", "total_score", "date_score", "level", "date_time"});
+    Player player = Authenticate(m_Store, form, {"uid", "total_score", "date_score", "level", "date_time"});
     player.Advance(form.Number("level", 1), form.Number("total_score"));
     m_Store.Save(player);
     m_Store.RaiseDayScore(player.uid, ReadDay(form.Text("date_time")), form.Number("date_score"));
@@ -124,7 +196,7 @@ std::string Api::SyncScore(const Form& form) {
 }
 
 std::string Api::SyncUpErrorScore(const Form& form) {
-    const Player player = Authenticate(form, {"uid", "score_list"});
+    const Player player = Authenticate(m_Store, form, {"uid", "score_list"});
     try {
         const Json list = Json::parse(form.Text("score_list", kLongestList));
         for (const Json& row : list.at("List").get_ref<const Json::array_t&>()) {
@@ -142,7 +214,7 @@ std::string Api::SyncUpErrorScore(const Form& form) {
 
 // The name, the e-mail address and the friends are signed with the rest, but nothing here needs them kept.
 std::string Api::SyncFacebookInfo(const Form& form) {
-    Player player = Authenticate(form, {"uid", "fb_id", "fb_name", "fb_picture", "fb_email", "fb_friends"});
+    Player player = Authenticate(m_Store, form, {"uid", "fb_id", "fb_name", "fb_picture", "fb_email", "fb_friends"});
     LinkSocialAccount(m_Store, player, form.Text("fb_id"));
     player.socialPicture = form.Picture("fb_picture");
     m_Store.Save(player);
@@ -150,37 +222,62 @@ std::string Api::SyncFacebookInfo(const Form& form) {
 }
 
 std::string Api::RankList(const Form& form) {
-    Player self = Authenticate(form, {"uid", "rank_type"});
-    const std::string& type = form.Text("rank_type");
-    Ranking ranking;
-    if (type == "AllRank") {
-        ranking = m_Store.RankAll(self);
-    } else if (type == "WeekRank") {
-        ranking = m_Store.RankWeek(self, DateTime::FromUnixSeconds(form.Time()));
-    } else if (type == "FriendRank") {
-        ranking = m_Store.RankFriends(self, SplitNonEmpty(form.OptionalText("fb_id", kLongestList), ','));
-    } else {
-        throw Refusal("rank_type is unknown");
-    }
+    // Counted before the snapshot begins, so that the snapshot holds at least that many changes.
+    const std::uint64_t changes = m_Changes;
+    const ReaderLoan reader = BorrowReader();
+    std::string reply;
+    reader->InSnapshot([&] {
+        Player self = Authenticate(*reader, form, {"uid", "rank_type"});
+        const std::string& type = form.Text("rank_type");
+        std::shared_ptr<const std::string> rows;
+        Standing own;
+        if (type == "AllRank") {
+            rows = CachedRows(*m_AllTime, changes, 0, [&] { return reader->TopOfAll(); });
+            own = reader->StandingInAll(self);
+        } else if (type == "WeekRank") {
+            const DateTime day = DateTime::FromUnixSeconds(form.Time());
+            rows = CachedRows(*m_Week, changes, PlayerStore::WeekOf(day), [&] { return reader->TopOfWeek(day); });
+            own = reader->StandingInWeek(self, day);
+        } else if (type == "FriendRank") {
+            const Ranking friends =
+                reader->RankFriends(self, SplitNonEmpty(form.OptionalText("fb_id", kLongestList), ','));
+            rows = WriteRows(friends.top);
+            own = friends.own;
+        } else {
+            throw Refusal("rank_type is unknown");
+        }
+        self.score = own.score;
+        // Without points there is no place to show, which the game reads from a rank beyond the list.
+        const int rank = self.score > 0 ? own.rank : std::max(own.rank, PlayerStore::kListLength + 1);
+        reply = RankReply(*rows, {{"self_rank", RankRow(self, rank)}, {"rank_type", type}});
+    });
+    return reply;
+}
 
-    Json rows = Json::array();
-    for (const Player& player : ranking.top) rows.push_back(RankRow(player, static_cast<int>(rows.size()) + 1));
-    self.score = ranking.ownScore;
-    // Without points there is no place to show, which the game reads from a rank beyond the list.
-    const int rank = self.score > 0 ? ranking.ownRank : std::max(ranking.ownRank, PlayerStore::kListLength + 1);
-    return Success({{"rank_list", std::move(rows)}, {"self_rank", RankRow(self, rank)}, {"rank_type", type}});
+std::shared_ptr<const std::string> Api::CachedRows(CachedList& list, std::uint64_t changes, std::int64_t week,
+                                                   const std::function<std::vector<Player>()>& top) {
+    const std::lock_guard lock(list.mutex);
+    // Rows made after more changes than this reader counted are as good.
+    if (!list.rows || list.changes < changes || list.week != week) {
+        list.rows = WriteRows(top());
+        list.changes = changes;
+        list.week = week;
+    }
+    return list.rows;
 }
 
 std::string Api::Purchase(const Form& form) {
-    const Player player = Authenticate(form, {"uid", "product_id", "product_name", "transaction_id", "price", "coin",
-                                              "hint", "bullseye", "rocket", "remove_ad", "platform", "currency"});
+    const Player player = Authenticate(m_Store, form,
+                                       {"uid", "product_id", "product_name", "transaction_id", "price", "coin", "hint",
+                                        "bullseye", "rocket", "remove_ad", "platform", "currency"});
     m_Store.AddPurchase(player.uid, {form.Text("transaction_id"), form.Text("product_id"), form.Price("price"),
                                      form.Text("currency"), form.Text("platform")});
     return Success();
 }
 
 std::string Api::Revenue(const Form& form) {
-    const std::string revenue = fmt::format("{:.2f}", m_Store.Revenue(Authenticate(form, {"uid"}).uid));
+    const ReaderLoan reader = BorrowReader();
+    const std::string revenue = fmt::format("{:.2f}", reader->Revenue(Authenticate(*reader, form, {"uid"}).uid));
     return Write({{"status", "0"}, {"revenue", revenue}, {"weighting_revenue", revenue}});
 }
 

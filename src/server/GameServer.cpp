@@ -11,6 +11,8 @@
 
 #include "engine/core/Log.h"
 #include "server/Api.h"
+#include "server/Connection.h"
+#include "server/WorkerPool.h"
 
 namespace lumi::server {
 namespace {
@@ -54,8 +56,9 @@ const ServerOptions& Checked(const ServerOptions& options) {
 }
 
 std::unique_ptr<httplib::Server> MakeHttp(const ServerOptions& options) {
-    if (options.certificate.empty()) return std::make_unique<httplib::Server>();
-    auto http = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
+    const ConnectionLimits limits{.request = options.requestTime};
+    if (options.certificate.empty()) return std::make_unique<PlainServer>(limits);
+    auto http = std::make_unique<TlsServer>(limits, options.certificate.c_str(), options.key.c_str());
     if (!http->is_valid()) throw std::runtime_error("The certificate and its key cannot be used.");
     SSL_CTX* context = http->ssl_context();
     if (SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) != 1 || SSL_CTX_set_cipher_list(context, kSuites) != 1) {
@@ -131,6 +134,12 @@ void ReuseAddressOnly(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+/// The library listens with room for only 5 connections not yet accepted. Players connecting at once overflow that,
+/// and the overflow is dropped, to be tried again a second or more later.
+void ListenWithRoom(socket_t socket) {
+    if (socket != INVALID_SOCKET) listen(socket, SOMAXCONN);
+}
+
 }  // namespace
 
 struct GameServer::State {
@@ -139,17 +148,19 @@ struct GameServer::State {
     Api api;
     std::unique_ptr<httplib::Server> http;
     std::string origin;
+    socket_t listening = INVALID_SOCKET;
     std::atomic<bool> hasEnded = false;
     std::thread listener;
 };
 
 GameServer::GameServer(const ServerOptions& options) : m_State(std::make_unique<State>(Checked(options))) {
     httplib::Server& http = *m_State->http;
-    http.new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
-    // An idle connection would hold a thread, and hold up the game's exit.
-    http.set_keep_alive_max_count(1);
+    http.new_task_queue = [threads = options.threads] { return new WorkerPool(threads); };
     http.set_tcp_nodelay(true);
-    http.set_socket_options(ReuseAddressOnly);
+    http.set_socket_options([&listening = m_State->listening](socket_t socket) {
+        listening = socket;
+        ReuseAddressOnly(socket);
+    });
     http.set_payload_max_length(kLargestRequest);
 
     AddRoutes(http, m_State->api, options);
@@ -161,6 +172,7 @@ GameServer::GameServer(const ServerOptions& options) : m_State(std::make_unique<
         port = -1;
     }
     if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on {}, port {}.", options.host, options.port));
+    ListenWithRoom(m_State->listening);
 
     const bool isIpv6 = options.host.find(':') != std::string::npos;
     m_State->origin = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",

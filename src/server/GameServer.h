@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,7 +20,10 @@ struct ServerOptions {
     bool consentRegion = false;
     /// When set, the files "head_<n>.png" in it stand in for the pictures of a social network.
     std::filesystem::path standInPictures;
-    int threads = 2;
+    /// The most connections served at once; a worker is made for each as it comes, up to this, and kept.
+    int threads = 256;
+    /// How long a request may take to arrive whole, from its connection.
+    std::chrono::milliseconds requestTime{10'000};
 };
 
 /// The game's server: logins, uploads, rank lists and the consent check over HTTP. It serves on threads of its own

@@ -84,12 +84,22 @@ bool RanksBefore(const Player& first, const Player& second) {
 
 }  // namespace
 
+std::int64_t PlayerStore::WeekOf(DateTime day) {
+    return DayNumber(day) / kDaysInWeek;
+}
+
 void Player::Advance(int reachedLevel, int reachedScore) {
     level = std::max(level, reachedLevel);
     score = std::max(score, reachedScore);
 }
 
-PlayerStore::PlayerStore(const std::filesystem::path& file) : m_Database(OwnerOnly(file)) {
+PlayerStore::PlayerStore(const std::filesystem::path& file, Sqlite::Mode mode)
+    : m_Database(mode == Sqlite::Mode::ReadWrite ? OwnerOnly(file) : file, mode) {
+    if (mode != Sqlite::Mode::ReadWrite) {
+        // A reader waits out the moments in which the writer resets its log.
+        m_Database.Execute("PRAGMA busy_timeout = 5000");
+        return;
+    }
     InTransaction([this] {
         for (const char* statement : kSchema) m_Database.Execute(statement);
     });
@@ -97,6 +107,17 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) : m_Database(OwnerOn
 
 void PlayerStore::InTransaction(const std::function<void()>& work) {
     m_Database.Transaction(work);
+}
+
+void PlayerStore::InSnapshot(const std::function<void()>& work) {
+    m_Database.Execute("BEGIN");
+    try {
+        work();
+    } catch (...) {
+        m_Database.Execute("ROLLBACK");
+        throw;
+    }
+    m_Database.Execute("COMMIT");
 }
 
 std::optional<Player> PlayerStore::Find(int uid) {
@@ -124,7 +145,7 @@ void PlayerStore::RaiseDayScore(int uid, DateTime day, int score) {
     m_Database.Execute(
         "INSERT INTO day_scores VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET score = max(score, excluded.score)",
         {uid, DayNumber(day), score});
-    const std::int64_t week = DayNumber(day) / kDaysInWeek;
+    const std::int64_t week = WeekOf(day);
     m_Database.Execute(
         "REPLACE INTO week_scores SELECT ?, uid, min(sum(score), ?) FROM day_scores "
         "WHERE uid = ? AND day >= ? AND day < ?",
@@ -132,28 +153,43 @@ void PlayerStore::RaiseDayScore(int uid, DateTime day, int score) {
 }
 
 Ranking PlayerStore::RankAll(const Player& self) {
-    const auto top = m_Database.Query(
-        kSelectPlayer + "score FROM players WHERE score > 0 ORDER BY score DESC, uid LIMIT ?", {kListLength});
+    return {TopOfAll(), StandingInAll(self)};
+}
+
+Ranking PlayerStore::RankWeek(const Player& self, DateTime day) {
+    return {TopOfWeek(day), StandingInWeek(self, day)};
+}
+
+std::vector<Player> PlayerStore::TopOfAll() {
+    return ToPlayers(m_Database.Query(
+        kSelectPlayer + "score FROM players WHERE score > 0 ORDER BY score DESC, uid LIMIT ?", {kListLength}));
+}
+
+Standing PlayerStore::StandingInAll(const Player& self) {
     const auto ahead = m_Database.Query(
         "SELECT (SELECT count(*) FROM players WHERE score > ?1) + "
         "(SELECT count(*) FROM players WHERE score = ?1 AND uid < ?2)",
         {self.score, self.uid});
-    return {ToPlayers(top), self.score, FirstNumber(ahead) + 1};
+    return {self.score, FirstNumber(ahead) + 1};
 }
 
-Ranking PlayerStore::RankWeek(const Player& self, DateTime day) {
-    const std::int64_t week = DayNumber(day) / kDaysInWeek;
-    const auto top = m_Database.Query(kSelectPlayer +
+std::vector<Player> PlayerStore::TopOfWeek(DateTime day) {
+    const std::int64_t week = WeekOf(day);
+    return ToPlayers(m_Database.Query(kSelectPlayer +
                                           "w.score FROM week_scores w JOIN players USING (uid) "
                                           "WHERE week = ? AND w.score > 0 ORDER BY w.score DESC, uid LIMIT ?",
-                                      {week, kListLength});
+                                      {week, kListLength}));
+}
+
+Standing PlayerStore::StandingInWeek(const Player& self, DateTime day) {
+    const std::int64_t week = WeekOf(day);
     const int score =
         FirstNumber(m_Database.Query("SELECT score FROM week_scores WHERE week = ? AND uid = ?", {week, self.uid}));
     const auto ahead = m_Database.Query(
         "SELECT (SELECT count(*) FROM week_scores WHERE week = ?3 AND score > ?1) + "
         "(SELECT count(*) FROM week_scores WHERE week = ?3 AND score = ?1 AND uid < ?2)",
         {score, self.uid, week});
-    return {ToPlayers(top), score, FirstNumber(ahead) + 1};
+    return {score, FirstNumber(ahead) + 1};
 }
 
 Ranking PlayerStore::RankFriends(const Player& self, const std::vector<std::string>& socialIds) {
@@ -164,7 +200,7 @@ Ranking PlayerStore::RankFriends(const Player& self, const std::vector<std::stri
     std::ranges::sort(circle, RanksBefore);
     const auto ahead = std::ranges::find(circle, self.uid, &Player::uid) - circle.begin();
     circle.resize(std::min<std::size_t>(circle.size(), kListLength));
-    return {std::move(circle), self.score, static_cast<int>(ahead) + 1};
+    return {std::move(circle), {self.score, static_cast<int>(ahead) + 1}};
 }
 
 void PlayerStore::AddPurchase(int uid, const PurchaseRecord& purchase) {

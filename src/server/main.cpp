@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kDefaultPort = 8470;
-constexpr int kThreads = 16;
 
 /// Blocks the signals that end the program, in this thread and in those started later, so that they can be awaited.
 sigset_t HoldStopSignals() {
@@ -26,7 +25,7 @@ sigset_t HoldStopSignals() {
 
 int main(int argc, char** argv) {
     lumi::server::ServerOptions options{
-        .port = kDefaultPort, .database = "lumivane-server.db", .salt = lumi::Settings().salt, .threads = kThreads};
+        .port = kDefaultPort, .database = "lumivane-server.db", .salt = lumi::Settings().salt};
 
     CLI::App app("Lumivane's server. Games whose setting server_url names it share their rank lists.");
     app.option_defaults()->always_capture_default();

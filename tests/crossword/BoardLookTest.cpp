@@ -1,7 +1,13 @@
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "crossword/WordRegion.h"
 #include "data/player/PlayerDataModule.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "frame/game/GameManager.h"
+#include "support/Contrast.h"
 #include "support/CrosswordTest.h"
 
 // How the crossword's board sits among the controls around it, at every window shape.
@@ -68,6 +74,43 @@ TEST_F(BoardLookTest, NoControlLiesOverACellAtAnyLevelOrWindowShape) {
                     EXPECT_TRUE(overlap.Width() < 1 || overlap.Height() < 1) << node->Path() << " on a cell, " << where;
                 }
             }
+        }
+    }
+}
+
+// A cell that waits for its letter stands out from whatever lies behind it, by its fill or by its rim, on the pale sun
+// of a landscape as on its dark hills, in both colour themes, early and late in the game and at every window size.
+TEST_F(BoardLookTest, EveryEmptyCellStandsOutFromThePictureBehindIt) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver keeps some of what it sets up to the end, which the leak checker would report.
+    const __lsan::ScopedDisabler graphicsDriver;
+#endif
+    for (const auto& [width, height] : {std::pair(1080, 1920), std::pair(1080, 2340), std::pair(720, 1280)}) {
+        options.width = width;
+        options.height = height;
+        Start();
+        // Cream cells on levels 3 and 1010, night glass on 25 and 1020; the suns of 3, 1010 and 12345 are pale.
+        for (const char* level : {"3", "25", "1010", "1020", "12345"}) {
+            Play(level);
+            const std::string where = fmt::format("level-{}-{}x{}", level, width, height);
+            const Bitmap drawn = DrawnFrame(Script(), "board-" + where);
+            const std::vector<Ref<LetterCell>> cells = All<LetterCell>();
+            float least = 21;
+            int measured = 0;
+            for (const Ref<LetterCell>& cell : cells) {
+                if (cell->IsCover() || cell->State() != ShowState::NoShow) continue;
+                std::vector<Rect> others;
+                for (const Ref<LetterCell>& other : cells) {
+                    if (other != cell) others.push_back(WindowRectOf(other->m_BgImage->GetNode()));
+                }
+                const Rect own = WindowRectOf(cell->m_BgImage->GetNode());
+                if (const float contrast = LeastEdgeContrast(drawn, own, others); contrast > 0) {
+                    least = std::min(least, contrast);
+                    ++measured;
+                }
+            }
+            EXPECT_GT(measured, 3) << where;
+            EXPECT_GE(least, 3) << where;
         }
     }
 }

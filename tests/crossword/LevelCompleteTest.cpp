@@ -113,6 +113,21 @@ TEST_F(LevelCompleteTest, ACoinGiftIsPaidOnceAlsoWhenThePlayerLeavesBeforeItsCoi
     }
 }
 
+TEST_F(LevelCompleteTest, AGiftThatAKilledGameDrewIsPaidAtTheNextStartAndOnlyThen) {
+    const int coins = Player().Money();
+    PlayUntilKilled([this] {
+        SetUp();
+        Complete("10", -1, false);
+        Wait(1);
+        KillNow();
+    });
+    LaunchHome();
+    const int gift = Player().Money() - coins;
+    EXPECT_TRUE(gift == 30 || gift == 50) << gift;
+    LaunchHome();
+    EXPECT_EQ(Player().Money(), coins + gift);
+}
+
 TEST_F(LevelCompleteTest, TheWordPassOpensWithANewSeasonAfterTheFirstPassOfLevelTwentyFive) {
     Player().SetCurrentLevel("26");
     const GameScenery& scenery = *DataModule::Instance().GetScenery("25");

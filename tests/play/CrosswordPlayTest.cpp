@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "frame/define/GameDefine.h"
 #include "frame/game/GameManager.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
@@ -122,6 +123,46 @@ TEST_F(CrosswordPlay, PropsRevealLettersForTheirPriceAndALevelComesBackAsItWas) 
     EXPECT_EQ(Coins(), afterBullseye - PlayerDataModule::GetPropPrice(PropType::RocketHint));
 }
 
+TEST_F(CrosswordPlay, ARestoredLevelShowsNothingOfTheBoardBeforeItsColumnOpens) {
+    StartAtLevel(30);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    ASSERT_TRUE(InPlay());
+    CloseDialogs();
+    // Found words whose crossing letters lie over the other words' cells; one word is left to find.
+    for (const Ref<LineWord>& word : Board().LineWords()) {
+        const auto cells = word->GetAllShowLetterCell();
+        if (OpenAnswers().size() <= 1) break;
+        if (std::ranges::none_of(cells, [](const Ref<LetterCell>& cell) { return cell->Partner(); })) continue;
+        SwipeOnWheel(Script(), word->Answer);
+        Wait(1);
+    }
+    const auto crossingLetters = [this] {
+        return std::ranges::count_if(All<LetterCell>(), [](const Ref<LetterCell>& cell) {
+            return cell->IsCover() && IsShown(cell->m_Text->GetNode());
+        });
+    };
+    EXPECT_GT(crossingLetters(), 0);
+
+    Launch();
+    Wait(4);
+    CloseDialogs();
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    // Frame by frame through the opening: a letter shows only where its square has appeared.
+    const auto letterOverEmpty = [this] {
+        const auto& board = WordRegionBase::Instance();
+        if (!board || board->CurGameState == GameState::Start) return true;
+        return std::ranges::any_of(All<LetterCell>(), [](const Ref<LetterCell>& cell) {
+            const LetterCell& square = cell->IsCover() && cell->Partner() ? *cell->Partner() : *cell;
+            return IsShown(cell->m_Text->GetNode()) && !IsShown(*square.m_CellContent);
+        });
+    };
+    ASSERT_TRUE(WaitUntil([] { return ActiveSceneName() == "CrossGame" && WordRegionBase::Instance(); }));
+    ASSERT_TRUE(WaitUntil(letterOverEmpty));
+    EXPECT_EQ(Board().CurGameState, GameState::Start);
+    // The crossing letters of found words show again once the board is open.
+    EXPECT_GT(crossingLetters(), 0);
+}
+
 TEST_F(CrosswordPlay, APlayerBackAfterDaysIsReportedOncePerMilestone) {
     const DateTime firstOpen = options.now - TimeSpan::FromDays(5);
     Store("AppFirstOpen", std::to_string(firstOpen.Ticks() | (std::int64_t{1} << 62)));
@@ -131,6 +172,39 @@ TEST_F(CrosswordPlay, APlayerBackAfterDaysIsReportedOncePerMilestone) {
     EXPECT_FALSE(GameDefine::IsFristActiveOneDay.Get());
     EXPECT_FALSE(GameDefine::IsFirstActiveThreeDay.Get());
     EXPECT_TRUE(GameDefine::IsFirstActiveSevenDay.Get());
+}
+
+// The coins of the alone answer reach the wallet as its letters are revealed, and the counter as they land: a kill
+// while they fly keeps them, and none is paid twice.
+TEST_F(CrosswordPlay, TheAloneAnswersCoinsArePaidOnceAndKeptThroughAKillWhileItsLettersFly) {
+    const auto enter = [this](int level) {
+        StartAtLevel(level);
+        GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+        ASSERT_TRUE(InPlay());
+        CloseDialogs();
+    };
+    const auto revealed = [this] { return WaitUntil([] { return Board().GetAloneLineWord()->IsDataShow; }, 2); };
+    enter(36);
+    int coins = Coins();
+    std::string alone = Board().GetAloneLineWord()->Answer;
+    SwipeOnWheel(Script(), alone);
+    ASSERT_TRUE(revealed());
+    EXPECT_EQ(Coins(), coins + std::ssize(alone));
+    EXPECT_EQ(TextOf("CoinText"), std::to_string(coins)) << "the counter waits for the letters";
+    Wait(3);
+    EXPECT_EQ(Coins(), coins + std::ssize(alone));
+    EXPECT_EQ(TextOf("CoinText"), std::to_string(Coins()));
+
+    enter(43);
+    coins = Coins();
+    alone = Board().GetAloneLineWord()->Answer;
+    PlayUntilKilled([&] {
+        enter(43);
+        SwipeOnWheel(Script(), alone);
+        if (revealed()) KillNow();
+    });
+    Start();
+    EXPECT_EQ(Coins(), coins + std::ssize(alone));
 }
 
 TEST_F(CrosswordPlay, LevelTwelveGreetsWithItsGift) {

@@ -15,11 +15,11 @@ constexpr auto kSalt = "saltsal";
 constexpr auto kTime = "1767000000";
 
 /// A form as a game signs it.
-Form Signed(Form::Fields fields, std::initializer_list<const char*> signedFields) {
+Form Signed(Form::Fields fields, std::initializer_list<const char*> signedFields, const std::string& time = kTime) {
     std::string message;
     for (const char* name : signedFields) message += fields.find(name)->second;
-    fields.emplace("time", kTime);
-    fields.emplace("sign", Md5(message + kTime + kSalt));
+    fields.emplace("time", time);
+    fields.emplace("sign", Md5(message + time + kSalt));
     return Form(std::move(fields));
 }
 
@@ -37,9 +37,13 @@ Form LoginForm(const std::string& roleId, const std::string& name, const std::st
                   {"role_id", "name", "total_score", "level", "version"});
 }
 
-nlohmann::json AllRank(Api& api, int uid) {
+nlohmann::json RankList(Api& api, int uid, const char* type, const std::string& time = kTime) {
     return nlohmann::json::parse(api.Serve(
-        &Api::RankList, Signed({{"uid", std::to_string(uid)}, {"rank_type", "AllRank"}}, {"uid", "rank_type"})));
+        &Api::RankList, Signed({{"uid", std::to_string(uid)}, {"rank_type", type}}, {"uid", "rank_type"}, time)));
+}
+
+nlohmann::json AllRank(Api& api, int uid) {
+    return RankList(api, uid, "AllRank");
 }
 
 std::size_t Characters(const std::string& text) {
@@ -140,6 +144,51 @@ TEST_F(ApiTest, WhatAnEarlierServerKeptIsSentAsItWouldBeKeptNow) {
     EXPECT_EQ(row.at("name"), "Bo");
     EXPECT_EQ(row.at("head_url"), "");
     EXPECT_EQ(row.at("current_head_url"), "");
+}
+
+// A list is made once after each change and then kept, for every player who asks until the next change.
+TEST_F(ApiTest, EveryRankListShowsWhatChangedBeforeItWasAskedFor) {
+    const auto login = [&](const char* name, int score) {
+        return api.Serve(&Api::Login, LoginForm(name, name, "head_3", score));
+    };
+    const auto upload = [&](int uid, int total, const char* day, int dayScore) {
+        api.Serve(&Api::Upload, Signed({{"uid", std::to_string(uid)},
+                                        {"cmd", "SyncScore"},
+                                        {"total_score", std::to_string(total)},
+                                        {"date_time", day},
+                                        {"date_score", std::to_string(dayScore)},
+                                        {"level", "3"}},
+                                       {"uid", "total_score", "date_score", "level", "date_time"}));
+    };
+    using Rows = std::vector<std::pair<std::string, int>>;
+    const auto rows = [](const nlohmann::json& reply) {
+        Rows shown;
+        for (const auto& row : reply.at("rank_list")) shown.emplace_back(row.at("name"), row.at("score"));
+        return shown;
+    };
+    const std::string nextWeek = std::to_string(std::stoll(kTime) + 7 * 24 * 3600);
+
+    const int ada = nlohmann::json::parse(login("Ada", 10)).at("uid");
+    const int bo = nlohmann::json::parse(login("Bo", 20)).at("uid");
+    EXPECT_EQ(rows(AllRank(api, ada)), (Rows{{"Bo", 20}, {"Ada", 10}}));
+    upload(ada, 30, "2025-12-29", 7);
+    const auto reply = AllRank(api, bo);
+    EXPECT_EQ(rows(reply), (Rows{{"Ada", 30}, {"Bo", 20}}));
+    EXPECT_EQ(reply.at("self_rank").at("rank"), 2);
+    EXPECT_EQ(reply.at("rank_type"), "AllRank");
+
+    // Each week has its own list, whichever was asked for last.
+    EXPECT_EQ(rows(RankList(api, bo, "WeekRank")), (Rows{{"Ada", 7}}));
+    EXPECT_EQ(rows(RankList(api, bo, "WeekRank", nextWeek)), Rows{});
+    upload(bo, 25, "2026-01-05", 4);
+    EXPECT_EQ(rows(RankList(api, ada, "WeekRank", nextWeek)), (Rows{{"Bo", 4}}));
+    EXPECT_EQ(rows(RankList(api, ada, "WeekRank")), (Rows{{"Ada", 7}}));
+    EXPECT_EQ(rows(AllRank(api, ada)), (Rows{{"Ada", 30}, {"Bo", 25}}));
+
+    // The kept rows are sent inside the reply just as the reply would be written whole.
+    const std::string text = api.Serve(
+        &Api::RankList, Signed({{"uid", std::to_string(ada)}, {"rank_type", "AllRank"}}, {"uid", "rank_type"}));
+    EXPECT_EQ(text, nlohmann::json::parse(text).dump());
 }
 
 }  // namespace

@@ -48,8 +48,10 @@ TEST_F(ConsentTest, InTheRegionTheQuestionStaysOpenUntilThePlayerConfirms) {
     EXPECT_EQ(Prefs().GetInt("GDPRUnknowState", 1), 1);
     EXPECT_FALSE(Prefs().HasKey("GDPR"));
 
+    // The box starts unticked; the player ticks it and thinks better of it.
+    EXPECT_FALSE(Shows("FillObj"));
     Tap("ChangeConsentButton");
-    Tap("ChangeConsentButton");
+    EXPECT_TRUE(Shows("FillObj"));
     Tap("ChangeConsentButton");
     Tap("ConfirmButton", 1);
     EXPECT_FALSE(IsOpen(GDPRDialog::kPath));

@@ -79,6 +79,7 @@ void LetterCell::RefreshShowState(ShowState state) {
             m_Text->SetActive(false);
             m_ShowImage->SetActive(false);
             m_BgImage->SetColor(IsFirstTheme() ? FirstThemeBgColor : SecondThemeBgColor);
+            m_Edge->SetColor(IsFirstTheme() ? FirstThemeEdgeColor : SecondThemeEdgeColor);
             break;
         case ShowState::SelfShow:
             m_Text->SetActive(true);
@@ -87,7 +88,7 @@ void LetterCell::RefreshShowState(ShowState state) {
             break;
         case ShowState::WordFindShow:
             m_Text->SetActive(true);
-            m_Text->SetColor(kWhite);
+            m_Text->SetColor(FoundTextColor(m_ShowImage->GetColor()));
             m_ShowImage->SetActive(true);
             m_SquareIamge->SetActive(false);
             break;
@@ -128,11 +129,17 @@ void LetterCell::Recover() {
 }
 
 void LetterCell::FindLetter() {
-    IsDataShow = true;
+    RevealData();
     if (LetterCell* partner = Partner()) {
-        partner->IsDataShow = true;
+        partner->RevealData();
         partner->OnPassiveAppear(partner->Index);
     }
+}
+
+void LetterCell::RevealData() {
+    if (std::exchange(IsDataShow, true)) return;
+    // In the frame that stores the letter: a kill while it flies keeps the coin.
+    if (m_lineWord && m_lineWord->IsAloneAnswer) WordRegionBase::Instance()->PayAloneCoin();
 }
 
 void LetterCell::RefreshWordFindUI(Color color) {
@@ -156,7 +163,7 @@ void LetterCell::ShowWordHasFindAni() {
 void LetterCell::ShowCoinFlyAni() {
     if (!IsDataShow || IsShow) return;
     m_Coin->SetActive(false);
-    WordRegionBase::Instance()->FlyMoney(m_Coin->Position(), m_Mul, 1);
+    WordRegionBase::Instance()->FlyMoney(m_Coin->Position(), m_Mul);
 }
 
 void LetterCell::RefreshCustomHintState(bool state) {
@@ -192,15 +199,24 @@ void LetterCell::ShowLastSquare() {
 
 void LetterCell::ShowCoverLetter() {
     if (!m_IsCover) return;
+    // Its scale is left to the board's opening, which reaches this cell with its partner.
     m_CellContent->SetActive(true);
-    m_CellContent->SetLocalScale(1);
     for (const NodeRef& part : {NodeRef(m_BgImage), NodeRef(m_ShowImage), NodeRef(m_SquareIamge), NodeRef(m_Coin)}) {
         part->SetActive(false);
     }
     // Taps go on to the visible cell below.
     if (Node* touch = m_CellContent->Find("Touch")) touch->SetActive(false);
     m_Text->SetActive(true);
-    m_Text->SetColor(kWhite);
+    const auto& region = WordRegionBase::Instance();
+    m_Text->SetColor(FoundTextColor(region ? region->GetCurIridelColor(m_lineWord->Answer) : kWhite));
+}
+
+Color LetterCell::FoundTextColor(Color word) const {
+    // The strip lies at 0.8 over the picture; a picture's middle grey stands for what shows through.
+    const Color strip = word * 0.8f + Color::Hex(0x808080) * 0.2f;
+    const Color dark = FirstThemeTextColor;
+    const Color light = SecondThemeTextColor;
+    return ContrastRatio(strip, dark) > ContrastRatio(strip, light) ? dark : light;
 }
 
 void LetterCell::SetShowImageColor(Color color) {

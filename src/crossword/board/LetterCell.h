@@ -38,6 +38,7 @@ public:
     void FadeOutBg();
     bool IsWordFindShow() const { return m_ShowState == ShowState::WordFindShow; }
     void ShowWordHasFindAni();
+    /// The coin of an alone-answer letter, paid as the letter was revealed, flies as it lands.
     void ShowCoinFlyAni();
     void RefreshCustomHintState(bool state);
     void SetLastOneAnswer(float interval, bool showAni);
@@ -63,6 +64,8 @@ public:
     Ref<Text> m_Text;
     Ref<Node> m_CellContent;
     Ref<Image> m_BgImage;
+    /// The rim of the background, which keeps the cell in sight on a backdrop as pale or as dark as the cell itself.
+    Ref<Image> m_Edge;
     Ref<Button> m_CellBtn;
     Ref<Image> m_ShowImage;
     Ref<Image> m_SquareIamge;
@@ -72,6 +75,8 @@ public:
     Color SecondThemeTextColor = kWhite;
     Color FirstThemeBgColor = kWhite;
     Color SecondThemeBgColor = kWhite;
+    Color FirstThemeEdgeColor = kWhite;
+    Color SecondThemeEdgeColor = kWhite;
 
 protected:
     void Start() override;
@@ -80,6 +85,9 @@ protected:
 private:
     bool IsFirstTheme() const;
     Color ThemeTextColor() const { return IsFirstTheme() ? FirstThemeTextColor : SecondThemeTextColor; }
+    /// The letters' colour on a found word's strip: the dark or the light text colour, whichever reads better on it.
+    Color FoundTextColor(Color word) const;
+    void RevealData();
     void ShowLastSquare();
     Routine ShowLastEffect(float interval);
     void PlayCellAni(const EventInfo& info);

@@ -1,4 +1,6 @@
 #include "crossword/complete/GameCompletePanel.h"
+#include "crossword/complete/LevelRewards.h"
+#include "crossword/complete/SceneryGift.h"
 
 #include "crossword/WordRegion.h"
 
@@ -99,10 +101,9 @@ void GameCompletePanel::Show(const GameLevel& gameLevel, const GameScenery& game
     ShowProgress();
     m_Iridel->Init();
 
-    m_OwedGift.reset();
     if (!isPlayOldLevel) {
         RecordFirstPass(gameLevel, extralNum);
-        if (index == length - 1) m_OwedGift = DrawSceneryGift(m_SceneryId, Rng());
+        if (index == length - 1) SceneryGift::Owe(DrawSceneryGift(m_SceneryId, Rng()));
     }
     AnalyticsManager::Instance().SendProgressionEvent(AnalyticStatus::Complete, gameLevel.level);
     PlayAni(lightList);
@@ -203,13 +204,14 @@ void GameCompletePanel::OnClickNext() {
 }
 
 void GameCompletePanel::Close() {
-    // Leaving in the middle of the show costs the player nothing. The home screen announces the season.
-    PayOwedGift();
+    // The home screen announces the season.
     if (std::exchange(m_IsFirstWordPass, false)) PlayerDataModule::Instance().UpdatePassTime(true);
     Leave(false);
 }
 
 void GameCompletePanel::Leave(bool goingOn) {
+    // Leaving in the middle of the show costs the player nothing.
+    SceneryGift::Pay();
     ControllerBtnEnable(false);
     StopAllRoutines();
     m_Timeline.Kill();

@@ -1,8 +1,9 @@
 #include <fmt/core.h>
 
 #include "crossword/complete/GameCompletePanel.h"
+#include "crossword/complete/LevelRewards.h"
+#include "crossword/complete/SceneryGift.h"
 #include "crossword/widgets/Iridel.h"
-#include "data/player/PlayerDataModule.h"
 #include "engine/core/Strings.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Random.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "frame/audio/AudioModule.h"
-#include "frame/bus/EventManager.h"
 #include "frame/effects/LineSpaceEffect.h"
 #include "skin/Pieces.h"
 
@@ -86,7 +86,7 @@ void GameCompletePanel::ShowSceneryAni() {
         .AppendCallback({this, [] { PlaySound("complete_progress_up"); }})
         .Append(m_ScenerySlider->ValueTo(m_ScenerySlider->Value() + 1, 0.5f))
         .AppendCallback({this, &GameCompletePanel::ShowProgress});
-    if (m_OwedGift) {
+    if (SceneryGift::Owed()) {
         m_Timeline.OnComplete({this, &GameCompletePanel::GetSceneryReward});
     } else {
         m_Timeline.AppendInterval(0.5f).OnComplete({this, &GameCompletePanel::ShowNextBtn});
@@ -112,26 +112,20 @@ void GameCompletePanel::GetSceneryReward() {
 }
 
 void GameCompletePanel::ConfirmReward() {
-    m_RewardNumber->SetText(GiftLabel(*m_OwedGift));
-    m_RewardImage->SetSprite(skin::IconSprite(IconOf(m_OwedGift->m_RewardType)));
-    if (m_OwedGift->m_RewardType == GameRewardType::Coin) {
-        StartRoutine(DelayAddMoney(m_OwedGift->m_Count));
+    const auto gift = SceneryGift::Owed();
+    if (!gift) return;
+    m_RewardNumber->SetText(GiftLabel(*gift));
+    m_RewardImage->SetSprite(skin::IconSprite(IconOf(gift->m_RewardType)));
+    if (gift->m_RewardType == GameRewardType::Coin) {
+        StartRoutine(DelayAddMoney());
     } else {
-        PayOwedGift();
+        SceneryGift::Pay();
     }
 }
 
-Routine GameCompletePanel::DelayAddMoney(int rewardNum) {
+Routine GameCompletePanel::DelayAddMoney() {
     co_await Seconds(kGiftCoinsDelay);
-    m_OwedGift.reset();
-    const std::string place = NameOf(AnalyticCoinCart::CrossCompleteReward);
-    Raise(EventName::UI_EVENT_COIN_ANIMATION, AddCoinInfo{m_RewardImage->GetNode().Position(), rewardNum, place});
-}
-
-void GameCompletePanel::PayOwedGift() {
-    if (const auto gift = std::exchange(m_OwedGift, std::nullopt)) {
-        PlayerDataModule::Instance().GrantReward(*gift, AnalyticPropCart::CrossCompleteReward, true);
-    }
+    SceneryGift::Pay(m_RewardImage->GetNode().Position());
 }
 
 }  // namespace lumi

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "crossword/complete/LevelRewards.h"
 #include "data/levels/GameData.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Placed.h"
@@ -88,9 +86,8 @@ private:
     void ShowSceneryAni();
     void GetSceneryReward();
     void ConfirmReward();
-    Routine DelayAddMoney(int rewardNum);
-    /// Pays what is left of the gift, without a show.
-    void PayOwedGift();
+    /// The coins of a coin gift fly from its picture a moment after it opens.
+    Routine DelayAddMoney();
 
     Vector2 m_RankPos{0};
     Vector2 m_TaskPos{0};
@@ -101,8 +98,6 @@ private:
     int m_CurrentLevel = 0;
     bool m_IsPlayOldLevel = false;
     bool m_IsFirstWordPass = false;
-    /// The scenery's gift, from the completion of its last level until it is paid.
-    std::optional<GameRewardInfo> m_OwedGift;
     /// The step of the show that is playing.
     Sequence m_Timeline;
 };

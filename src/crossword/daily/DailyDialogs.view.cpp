@@ -11,8 +11,10 @@
 namespace lumi {
 namespace {
 
-constexpr Vector2 kCardSize{290, 400};
-constexpr float kCardGap = 330;
+constexpr Vector2 kCardSize{270, 380};
+constexpr float kCardGap = 300;
+/// Where the cards stand on the panel, with room below them for the video buttons that hang from their lower edge.
+constexpr float kCardsY = 50;
 
 /// Face up a cream card with the prize, or the secret face; face down the patterned back with a video pill.
 Ref<DailyRewardBoxCell> MakeCard(const NodeRef& parent, int index) {
@@ -41,7 +43,8 @@ Ref<DailyRewardBoxCell> MakeCard(const NodeRef& parent, int index) {
     cell.BMPanel = back;
     cell.BMBtn = back.With<Button>();
     back->SetRaycastTarget(true);
-    const auto watch = skin::Pill(card, "WatchAds", skin::kGreen).Size(200, 84).At(kBottom, 0, 60).Hidden();
+    const auto watch =
+        skin::Pill(card, "WatchAds", skin::kGreen).Size(200, skin::kTouchSize).At(kBottom, 0, 0).Hidden();
     cell.WatchAds = watch;
     cell.WatchAdsBtn = watch.With<Button>();
     watch->SetRaycastTarget(true);
@@ -54,40 +57,47 @@ Ref<DailyRewardBoxCell> MakeCard(const NodeRef& parent, int index) {
 
 void BuildDailyRewardBoxPanel(Node& root) {
     auto& panel = root.Add<DailyRewardBoxPanel>();
-    const auto content = skin::Overlay(panel);
+    const auto body = skin::Dialog(panel, "Lucky Cards", {960, 1000});
     panel.EscapeType = WindowEscapeType::None;
-    panel.BackgroundBtn = skin::TapArea(content, "BackgroundBtn").Stretch();
-    panel.BackgroundBtn->GetNode().Add<TouchArea>();
+    // Over the dimmed screen and under the panel: a tap anywhere but on a button puts the help away.
+    const auto background = skin::TapArea(panel, "BackgroundBtn").Stretch();
+    background->GetNode().SetSiblingIndex(1);
+    panel.BackgroundBtn = background;
 
-    skin::Ribbon(content, "Title", "Lucky Cards", skin::kAmber).Size(560, 116).At(0, 620);
-    const auto tip1 = skin::Label(content, "TipPanel1", skin::kLight.Sized(40), "Watch a short video to open a card")
-                          .Size(900, 60)
-                          .At(0, 500);
-    panel.TipPanel1 = tip1;
-    panel.TipBtn = skin::SymbolButton(content, "TipBtn", "help", 96).At(kTopRight, -90, -190);
-    const auto tip2 = skin::Popup(content, "TipPanel2", {820, 200}).At(0, 410).Hidden();
+    panel.TipPanel1 = skin::Label(body, "TipPanel1", skin::kBody, "Watch a short video to open a card")
+                          .Size(760, 60)
+                          .At(kTop, 0, -130);
+    const auto help = skin::Pressable(body, "TipBtn", {96, 96}).At(kTopRight, -84, -84);
+    skin::Pill(help, "Face", skin::kTeal).Stretch();
+    skin::Symbol(help, "Icon", "help", 60);
+    panel.TipBtn = help;
+    const auto tip2 = skin::Card(body, "TipPanel2", skin::kNight.WithAlpha(0.94f), 36).Size(860, 200).At(kTop, 0, -232);
+    tip2.Hidden();
     panel.TipPanel2 = tip2;
     skin::Label(
-        tip2, "Text", skin::kBody.Sized(38),
+        tip2, "Text", skin::kBody.Sized(38).Colored(kWhite),
         "Three cards, each with a prize. Every card opens for one short video, and the secret card hides coins.")
-        .Size(760, 170);
+        .Size(780, 170);
 
-    panel.RewardCG = Group(content, "RewardCG").At(0, 120);
-    const auto gift = Group(content, "GiftObj").Size(260);
-    panel.GiftObj = gift;
-    panel.GiftLightParticle = skin::Flash(gift, "GiftLightParticle", 620);
-    panel.GiftParticle = skin::SparkleBurst(gift, "GiftParticle", 260);
-    skin::Icon(gift, "Box", "gift_box_purple", 260);
-    skin::Icon(gift, "Lid", "gift_lid_purple", 260);
-
-    const auto cards = Group(content, "CardGroup").Size(3 * kCardGap, kCardSize.y).At(0, 20);
+    panel.RewardCG = Group(body, "RewardCG").At(0, kCardsY);
+    const auto cards = Group(body, "CardGroup").Size(3 * kCardGap, kCardSize.y).At(0, kCardsY);
     panel.CardGroup = cards;
     for (int i = 0; i < 3; ++i) {
         const Ref<DailyRewardBoxCell> card = MakeCard(cards, i);
         card->GetNode().SetAnchoredPosition({kCardGap * static_cast<float>(i - 1), 0});
         panel.CardList.push_back(card);
     }
-    panel.CloseBtn = skin::Button(content, "CloseBtn", "CLOSE", skin::kCoral, {400, 128}).At(0, -420).Hidden();
+    // The help shows over the cards.
+    tip2->GetNode().SetAsLastSibling();
+    panel.CloseBtn = skin::Button(body, "CloseBtn", "CLOSE", skin::kCoral, {400, 128}).At(kBottom, 0, 100).Hidden();
+
+    // The box flies in from the board, over the panel as it grows.
+    const auto gift = Group(panel, "GiftObj").Size(260);
+    panel.GiftObj = gift;
+    panel.GiftLightParticle = skin::Flash(gift, "GiftLightParticle", 620);
+    panel.GiftParticle = skin::SparkleBurst(gift, "GiftParticle", 260);
+    skin::Icon(gift, "Box", "gift_box_purple", 260);
+    skin::Icon(gift, "Lid", "gift_lid_purple", 260);
 }
 
 void BuildDailyFullStarAwardPanel(Node& root) {

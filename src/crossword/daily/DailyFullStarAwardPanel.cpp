@@ -4,7 +4,9 @@
 #include "engine/motion/Tween.h"
 #include "engine/ui/Text.h"
 #include "frame/bus/EventManager.h"
+#include "frame/define/GameDefine.h"
 #include "frame/dialogs/UIManager.h"
+#include "frame/prefs/PlayerPrefsUtil.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -21,6 +23,8 @@ void DailyFullStarAwardPanel::OnResiterCallback(const std::vector<Action>& Callb
 }
 
 void DailyFullStarAwardPanel::OnCloseOver() {
+    // Offered: taken or not, it is owed no more.
+    PlayerPrefsUtil::DeleteKey(GameDefine::OwedFullStarAward);
     CloseCallBack();
 }
 
@@ -30,6 +34,7 @@ void DailyFullStarAwardPanel::ReceiveClick() {
     ReceiveBtn->ControllerBtnEnable(false);
     Raise(EventName::UI_EVENT_COIN_ANIMATION,
           AddCoinInfo{CoinIcon->Position(), kCoins, NameOf(AnalyticCoinCart::ChallengeCompleteReward)});
+    PlayerPrefsUtil::DeleteKey(GameDefine::OwedFullStarAward);
     DelayedCall(0.2f, {this, &DailyFullStarAwardPanel::DelayClose});
 }
 

@@ -5,10 +5,13 @@
 #include "crossword/daily/DailyRules.h"
 #include "crossword/daily/DayItem.h"
 #include "engine/motion/Tweens.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "frame/audio/AudioModule.h"
+#include "frame/define/GameDefine.h"
 #include "frame/dialogs/UIManager.h"
+#include "frame/prefs/PlayerPrefsUtil.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace lumi {
@@ -36,11 +39,34 @@ void DailyGamePanel::PlayOver(DailyData Data) {
             CheckPassReward(false);
             return;
         case DailyRules::ResultKind::MoreStars:
-            // Stored before anything flies, so that a game closed during the flight keeps the day.
+            // Stored before anything flies, so that a game closed during the flight keeps the day, and its award.
+            if (Data.Star >= 3) OweFullStarAward(Data.Key);
             SaveDailyData(Data.Key, std::min(Data.Star, 3), 0, 1, Data.IsFree);
             PlayPassGameAnim(Data.Key, oldStar, std::min(Data.Star, 3));
             return;
     }
+}
+
+void DailyGamePanel::OweFullStarAward(const std::string& key) {
+    PlayerPrefsUtil::SetString(GameDefine::OwedFullStarAward, key);
+    // On disk before the stars are: a game killed between the two owes an award for stars that the record does not
+    // hold, which the next visit forgets.
+    Prefs().Commit();
+}
+
+void DailyGamePanel::GiveOwedFullStarAward() {
+    const std::string key = PlayerPrefsUtil::GetString(GameDefine::OwedFullStarAward);
+    if (key.empty()) return;
+    const auto records = DBManager::Instance().QueryDailyData({key});
+    const auto record = records.find(key);
+    if (record == records.end() || record->second.Star < 3)
+        return PlayerPrefsUtil::DeleteKey(GameDefine::OwedFullStarAward);
+    OpenFullStarAward();
+}
+
+void DailyGamePanel::OpenFullStarAward() {
+    UIManager::Instance().ShowUIAndResiterCallback(kFullStarAwardPath,
+                                                   {{this, &DailyGamePanel::DailyFullStarAwardClose}});
 }
 
 void DailyGamePanel::PlayPassGameAnim(const std::string& key, int oldStar, int Star) {
@@ -94,9 +120,7 @@ void DailyGamePanel::StarsLanded(int Star) {
     RefreshUI();
     RefreshProgressInfo();
     if (Star != 3) return CheckPassReward(false);
-    const Params none;
-    UIManager::Instance().ShowUIAndResiterCallback(kFullStarAwardPath,
-                                                   {{this, &DailyGamePanel::DailyFullStarAwardClose}}, &none);
+    OpenFullStarAward();
 }
 
 void DailyGamePanel::DailyFullStarAwardClose() {

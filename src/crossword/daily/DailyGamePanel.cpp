@@ -39,6 +39,7 @@ void DailyGamePanel::Start() {
     m_Calendar->Init();
     RefreshUI();
     RefreshProgressInfo();
+    GiveOwedFullStarAward();
 }
 
 const DailyRecords& DailyGamePanel::GetDailyDataDic(bool IsforceFill) {

@@ -96,6 +96,11 @@ private:
     Tween GetPassTween(DayItem& dayItem, int endValue);
     void PlayStarAnim(Image& panelStar, Image& cellStar, Ref<DayItem> dayItem);
     void StarsLanded(int Star);
+    /// The award for a third star is owed from the moment the star is stored until its dialog has been shown out.
+    static void OweFullStarAward(const std::string& key);
+    /// On a visit: opens the award that an earlier one did not live to offer.
+    void GiveOwedFullStarAward();
+    void OpenFullStarAward();
     Ref<Image> PanelStar(int index) const;
 
     // The monthly gifts and their tips.

@@ -5,6 +5,7 @@
 #include "crossword/widgets/PropButton.h"
 #include "data/player/PlayerDataModule.h"
 #include "data/records/Currency.h"
+#include "data/records/GameReward.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -21,10 +22,25 @@
 namespace lumi {
 namespace {
 
-PropType PropOf(RewardCardType type) {
-    return type == RewardCardType::RocketProp   ? PropType::RocketHint
-           : type == RewardCardType::CustomProp ? PropType::CustomHint
-                                                : PropType::RandomHint;
+GameRewardType RewardOf(RewardCardType type) {
+    switch (type) {
+        case RewardCardType::RandomProp:
+            return GameRewardType::Hint;
+        case RewardCardType::CustomProp:
+            return GameRewardType::Bullseye;
+        case RewardCardType::RocketProp:
+            return GameRewardType::Rocket;
+        case RewardCardType::Money:
+            break;
+    }
+    return GameRewardType::Coin;
+}
+
+/// Every card pays here, coins and props alike; with `refresh` the counters show it at once, otherwise the flight
+/// that the card starts shows it.
+void Pay(const RewardCardData& card, bool refresh) {
+    const GameRewardInfo reward{RewardOf(card.Type), static_cast<int>(card.Num)};
+    PlayerDataModule::Instance().GrantReward(reward, AnalyticPropCart::ChallengeCard, refresh);
 }
 
 std::string_view PropTagOf(RewardCardType type) {
@@ -137,10 +153,8 @@ void DailyRewardBoxCell::ShowVideo() {
     const Ref<DailyRewardBoxCell> self = this;
     const RewardCardData data = RewardData;
     const auto paid = [self, data] {
-        if (self && self->GetNode().ActiveInHierarchy()) return self->OpenReward();
-        if (self && self->IsShow) return;
-        if (self) self->IsShow = true;
-        GrantReward(data);
+        if (self) return self->OpenReward();
+        Pay(data, true);
     };
     GameManager::Instance()->ShowVideo(Action::Unowned(paid), NameOf(AdPlacement::Reward::Daily_Puzzle_Box));
 }
@@ -148,22 +162,19 @@ void DailyRewardBoxCell::ShowVideo() {
 void DailyRewardBoxCell::OpenReward() {
     // Two videos may end for one card; only the first pays.
     if (IsShow) return;
-    Raise(EventName::DAILY_REWARD_BOX_CLICK_CARD);
+    IsShow = true;
+    // Paid at once, so that a panel closed during the turn takes nothing away; the turn only shows it. A card that no
+    // longer shows pays all the same.
+    const bool shows = GetNode().ActiveInHierarchy();
+    if (shows) Raise(EventName::DAILY_REWARD_BOX_CLICK_CARD);
+    Pay(RewardData, !shows);
+    if (!shows) return;
     NoLoadAd->SetActive(true);
     LoadAd->SetActive(false);
     WatchAds->SetActive(false);
-    IsShow = true;
 
-    // Paid at once, so that a panel closed during the turn takes nothing away; the turn only shows it.
     const RewardCardData data = RewardData;
     const Vector2 from = IconImage->GetNode().Position();
-    if (data.Type == RewardCardType::Money) {
-        PlayerDataModule::Instance().UpdateMoney(static_cast<int>(data.Num), ResourceType::Reward, false,
-                                                 AnalyticCoinCart::ChallengeCard);
-    } else {
-        PlayerDataModule::Instance().AddPropNum(PropOf(data.Type), ResourceType::Reward,
-                                                AnalyticPropCart::ChallengeCard, static_cast<int>(data.Num), false);
-    }
     const Ref<Node> card = GetNode();
     m_Turn.Kill();
     m_Turn =
@@ -182,16 +193,6 @@ void DailyRewardBoxCell::OpenReward() {
                      }
                  }})
             .Append(FlipTo(card, 0, 0.2f).SetEase(Ease::Linear));
-}
-
-void DailyRewardBoxCell::GrantReward(const RewardCardData& Data) {
-    auto& player = PlayerDataModule::Instance();
-    if (Data.Type == RewardCardType::Money) {
-        return player.UpdateMoney(static_cast<int>(Data.Num), ResourceType::Reward, true,
-                                  AnalyticCoinCart::ChallengeCard);
-    }
-    player.AddPropNum(PropOf(Data.Type), ResourceType::Reward, AnalyticPropCart::ChallengeCard,
-                      static_cast<int>(Data.Num), true);
 }
 
 }  // namespace lumi

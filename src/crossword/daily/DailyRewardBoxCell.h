@@ -21,9 +21,8 @@ public:
     void Refresh(const RewardCardData& Data);
     void RefreshZM(bool State, bool IsContent);
     void OnClickCard();
+    /// Pays the card once, and turns it over when it still shows.
     void OpenReward();
-    /// Pays a card's reward without showing it.
-    static void GrantReward(const RewardCardData& Data);
 
     bool IsOpened() const { return IsShow; }
     const RewardCardData& Data() const { return RewardData; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Random.h"
+#include "frame/util/Util.h"
 
 namespace lumi {
 namespace {
@@ -31,8 +32,7 @@ RewardCardData CardOf(int value, bool isShow) {
 std::vector<RewardCardData> DealRewardCards(bool isRevampTheEconomy, Random& random) {
     const std::vector<int> coins = isRevampTheEconomy ? std::vector{15, 25, 40} : std::vector{35, 60, 80};
     std::vector<int> values{500 + 100 * random.Range(0, 3), CoinValue(coins, random), CoinValue(coins, random)};
-    // Swaps each from the last to the first with one drawn from the whole list.
-    for (int i = 2; i >= 0; --i) std::swap(values[random.Range(0, 3)], values[i]);
+    Util::Reshuffle(values, random);
     const auto hidden = std::ranges::min_element(values) - values.begin();
     std::vector<RewardCardData> cards;
     cards.reserve(3);

@@ -49,6 +49,10 @@ private:
     void Update() override;
     void OnFindLineWordDataShow();
     Routine NextParaSlideWordGuide();
+    /// Lifts what the guide points at above its mask and shows the mask, or puts both back.
+    void SetLifted(bool lifted);
+    /// A dialog over the guide hides it until the last dialog has closed, so that nothing of it stands out there.
+    void OnDialogsChanged();
 
     Ref<TextTipPreview> m_TipPreview;
     std::vector<Ref<LetterCell>> m_LetterCellList;
@@ -58,6 +62,8 @@ private:
     Ref<Timer> m_Timer;
     Tween m_FingerDelay;
     Sequence seq;
+    bool m_Guiding = false;
+    bool m_Covered = false;
 };
 
 /// A tip that lifts given objects above a mask, blocks swiping and waits for its button.

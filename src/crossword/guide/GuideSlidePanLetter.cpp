@@ -13,6 +13,7 @@
 #include "engine/ui/LineSegment.h"
 #include "engine/ui/Text.h"
 #include "frame/bus/EventManager.h"
+#include "frame/dialogs/UIManager.h"
 #include "frame/timer/Timer.h"
 
 namespace lumi {
@@ -33,6 +34,8 @@ void Drop(const NodeRef& node) {
 
 void GuideSlidePanLetter::Awake() {
     Listen(EventName::GAME_FIND_LETTER_LINEWORD_DATASHOW, this, &GuideSlidePanLetter::OnFindLineWordDataShow);
+    Listen(EventName::UI_EVENT_EXIST_SHOW_DIALOG, this, &GuideSlidePanLetter::OnDialogsChanged);
+    Listen(EventName::UI_UIMANAGER_UI_CHANGE, this, &GuideSlidePanLetter::OnDialogsChanged);
 }
 
 void GuideSlidePanLetter::Begin(const std::string& answer, std::vector<Ref<LetterCell>> letterCellList,
@@ -40,22 +43,18 @@ void GuideSlidePanLetter::Begin(const std::string& answer, std::vector<Ref<Lette
     m_LetterCellList = std::move(letterCellList);
     m_PanLetterList = std::move(panLetterList);
     m_TipPreview = std::move(tipPreview);
-    Lift(m_TipPreview, SortLayer::UpUI, 10);
-    for (const Ref<LetterCell>& cell : m_LetterCellList) Lift(cell, SortLayer::UpUI, 10);
     m_FingerMovePosList.clear();
     for (const Ref<PanLetter>& letter : m_PanLetterList) {
-        Lift(letter, SortLayer::UpUI, 12);
         if (letter) m_FingerMovePosList.push_back(letter->GetNode().Position());
     }
-    if (const auto& region = WordRegionBase::Instance()) Lift(region->GetPan(), SortLayer::UpUI, 9);
-
-    Content->SetActive(true);
-    Mask->SetActive(true);
+    m_Guiding = true;
+    m_Covered = false;
+    SetLifted(true);
     TipText->SetText(fmt::format("{}<color=#F1DB13>{}</color>", TipMessge[Index % 3], ToUpper(answer)));
     PauseTimer();
     StartTimer();
     ++Index;
-    RefreshLineDrawUp(true);
+    OnDialogsChanged();
 }
 
 void GuideSlidePanLetter::Stop() {
@@ -63,16 +62,34 @@ void GuideSlidePanLetter::Stop() {
     m_Timer = nullptr;
     m_FingerDelay.Kill();
     seq.Kill();
-    RefreshLineDrawUp(false);
-    if (Content) Content->SetActive(false);
-    if (Mask) Mask->SetActive(false);
     HideLine();
     if (FingerObj) FingerObj->SetActive(false);
-    Drop(m_TipPreview);
+    SetLifted(false);
     m_TipPreview = nullptr;
-    for (const Ref<PanLetter>& letter : m_PanLetterList) Drop(letter);
-    if (const auto& region = WordRegionBase::Instance()) Drop(region->GetPan());
-    for (const Ref<LetterCell>& cell : m_LetterCellList) Drop(cell);
+    m_Guiding = false;
+    m_Covered = false;
+}
+
+void GuideSlidePanLetter::SetLifted(bool lifted) {
+    const auto lift = [lifted](const NodeRef& node, int order) {
+        lifted ? Lift(node, SortLayer::UpUI, order) : Drop(node);
+    };
+    lift(m_TipPreview, 10);
+    for (const Ref<LetterCell>& cell : m_LetterCellList) lift(cell, 10);
+    for (const Ref<PanLetter>& letter : m_PanLetterList) lift(letter, 12);
+    if (const auto& region = WordRegionBase::Instance()) lift(region->GetPan(), 9);
+    RefreshLineDrawUp(lifted);
+    if (Content) Content->SetActive(lifted);
+    if (Mask) Mask->SetActive(lifted);
+}
+
+void GuideSlidePanLetter::OnDialogsChanged() {
+    const bool covered = m_Guiding && UIManager::Instance().IsOpenDailogOrPanel();
+    if (covered == m_Covered) return;
+    m_Covered = covered;
+    SetLifted(!covered);
+    if (covered) return PauseTimer();
+    StartTimer();
 }
 
 void GuideSlidePanLetter::PauseTimer() {
@@ -115,6 +132,8 @@ void GuideSlidePanLetter::MoveFinger() {
 }
 
 void GuideSlidePanLetter::Update() {
+    // Touches then belong to the dialog.
+    if (m_Covered) return;
     if (Input::PointerDown()) PauseTimer();
     if (Input::PointerUp()) StartTimer();
 }

@@ -1,5 +1,7 @@
 #include "crossword/widgets/MoneyButton.h"
 
+#include <algorithm>
+
 #include "crossword/widgets/CoinFlight.h"
 #include "data/player/PlayerDataModule.h"
 #include "economy/purchase/PurchaseManager.h"
@@ -29,14 +31,28 @@ std::vector<Ref<MoneyButton>>& ShownCounters() {
     return Run::Get<std::vector<Ref<MoneyButton>>>();
 }
 
-int Money() {
-    return PlayerDataModule::Instance().Money();
+struct HeldBackCoins {
+    int count = 0;
+};
+
+/// What the counters show: the balance, less the coins that are still to land.
+int ShownMoney() {
+    return PlayerDataModule::Instance().Money() - Run::Get<HeldBackCoins>().count;
 }
 
 }  // namespace
 
 std::string MoneyButton::GetMoneyStr(int money) {
     return std::to_string(std::min(money, kMostShown));
+}
+
+void MoneyButton::HoldBack(int coins) {
+    Run::Get<HeldBackCoins>().count += coins;
+}
+
+void MoneyButton::Release(int coins) {
+    int& held = Run::Get<HeldBackCoins>().count;
+    held = std::max(0, held - coins);
 }
 
 void MoneyButton::OnEnable() {
@@ -70,18 +86,18 @@ void MoneyButton::RefreshSaleSignal() {
 
 void MoneyButton::ShowMoney() {
     tweener.Kill();
-    CoinText->SetText(GetMoneyStr(Money()));
+    CoinText->SetText(GetMoneyStr(ShownMoney()));
 }
 
 void MoneyButton::MoneyChange() {
     const int shown = ParseInt(CoinText->GetText()).value_or(kMostShown);
-    if (shown == kMostShown || Money() <= shown + kSmallGain) return ShowMoney();
+    if (shown == kMostShown || ShownMoney() <= shown + kSmallGain) return ShowMoney();
 
     tweener.Kill();
     const auto show = [this](float value) {
         CoinText->SetText(GetMoneyStr(static_cast<int>(std::min<float>(value, kMostShown))));
     };
-    tweener = TweenValue(shown, Money(), kCountUpTime, {this, show}).OnComplete({this, &MoneyButton::ShowMoney});
+    tweener = TweenValue(shown, ShownMoney(), kCountUpTime, {this, show}).OnComplete({this, &MoneyButton::ShowMoney});
 }
 
 void MoneyButton::AddCoinAnimation(const EventInfo& info) {

@@ -18,6 +18,9 @@ class MoneyButton : public Component {
 public:
     /// At most "99999".
     static std::string GetMoneyStr(int money);
+    /// For coins credited ahead of their flight: the counters leave them out until they are released.
+    static void HoldBack(int coins);
+    static void Release(int coins);
 
     /// Binds the shop button.
     void AddListener(Action shoppingCartButtonClick);

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <bitset>
 
 #include "data/player/Counters.h"
@@ -201,6 +202,18 @@ int PlayerDataModule::GetTaskRewardList(int index, bool isDaily) {
 
 TaskRewardInfo PlayerDataModule::GetTaskReward(int index, bool isDaily) {
     return (isDaily ? kDailyChests : kWeeklyChests)[index == 1 || index == 2 ? index - 1 : 2];
+}
+
+bool PlayerDataModule::IsTaskChestClaimed(int index, bool isDaily) const {
+    const auto claimed = PlayerPrefsUtil::GetIntList(KeysOf(isDaily).claimedChests);
+    return std::ranges::find(claimed, index) != claimed.end();
+}
+
+void PlayerDataModule::ClaimTaskChest(int index, bool isDaily) {
+    const char* key = KeysOf(isDaily).claimedChests;
+    auto claimed = PlayerPrefsUtil::GetIntList(key);
+    claimed.push_back(index);
+    PlayerPrefsUtil::SetIntList(key, claimed);
 }
 
 }  // namespace lumi

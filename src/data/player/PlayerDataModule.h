@@ -120,6 +120,10 @@ public:
     /// The `TaskRewardType` flags of chest 1 to 3.
     static int GetTaskRewardList(int index, bool isDaily);
     static TaskRewardInfo GetTaskReward(int index, bool isDaily);
+    /// Whether chest 1 to 3 of the set has been opened and paid; a new set closes them all.
+    bool IsTaskChestClaimed(int index, bool isDaily) const;
+    /// Marks the chest opened. The caller pays it.
+    void ClaimTaskChest(int index, bool isDaily);
 
     // The weekly sign-in.
 

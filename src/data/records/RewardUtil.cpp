@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Random.h"
+#include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "frame/time/TimeUtil.h"
 #include "frame/util/Util.h"
@@ -12,8 +13,6 @@ namespace {
 
 using RewardType::Type;
 
-constexpr auto kActiveDaysKey = "app_active_times";
-constexpr auto kDailyRewardDateKey = "daily_reward_date";
 constexpr std::size_t kActiveDaysKept = 7;
 
 /// A prize and its chance, in percent, in the smaller and in the larger box.
@@ -40,21 +39,21 @@ RewardInfo GetRewardInfo(RewardType::From from) {
 }
 
 void SaveActive() {
-    auto days = PlayerPrefsUtil::GetStringList(kActiveDaysKey);
+    auto days = PlayerPrefsUtil::GetStringList(GameDefine::AppActiveTimes);
     const std::string today = TimeUtil::GetDate();
     if (std::ranges::find(days, today) != days.end()) return;
     days.push_back(today);
     if (days.size() > kActiveDaysKept) days.erase(days.begin(), days.end() - kActiveDaysKept);
-    PlayerPrefsUtil::SetStringList(kActiveDaysKey, days);
+    PlayerPrefsUtil::SetStringList(GameDefine::AppActiveTimes, days);
 }
 
 bool CanShowDailyRewardDialogByTime() {
-    const std::string date = PlayerPrefsUtil::GetString(kDailyRewardDateKey);
+    const std::string date = PlayerPrefsUtil::GetString(GameDefine::DailyRewardDate);
     return date.empty() || Util::GetDifferenceDay(date) >= 1;
 }
 
 bool CanShowDailyRewardDialogByPlayGame() {
-    return PlayerPrefsUtil::GetBool(kShowDailyRewardKey);
+    return GameDefine::ShowDailyReward.Get();
 }
 
 }  // namespace lumi::RewardUtil

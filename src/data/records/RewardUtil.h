@@ -38,9 +38,6 @@ struct RewardInfo {
 /// The prizes of the sign-in's boxes, and what decides whether its dialog may open by itself.
 namespace RewardUtil {
 
-/// The flag that the crossword sets at each level start.
-inline constexpr auto kShowDailyRewardKey = "show_daily_reward";
-
 RewardInfo GetRewardInfo(RewardType::From from);
 
 /// Adds today to the last seven days on which the player played.

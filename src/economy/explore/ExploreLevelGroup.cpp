@@ -23,7 +23,7 @@ void ExploreLevelItem::Show(const GameLevel& level) {
     m_CheckedGO->SetActive(isCurrent);
     m_Bg->SetSprite(isCurrent ? m_CheckedSprite : m_CommonSprite);
     m_IsUnlocked = player.CurrentLevelNumber() >= ParseInt(level.level).value_or(0);
-    m_LevelText->SetColor(isCurrent ? m_CurrentColor : m_CommonColor);
+    m_LevelText->SetColor(isCurrent ? m_CurrentColor : m_NumberColor);
     m_LockedGO->SetActive(!m_IsUnlocked);
 
     m_LetterParent->SetActive(m_IsUnlocked);
@@ -61,7 +61,9 @@ float ExploreLevelGroup::Show(const GameScenery& scenery) {
     m_CanvasGroup->SetBlocksRaycasts(false);
     GetNode().SetActive(true);
     m_Tweener = FadeTo(m_CanvasGroup, 1, 0.3f).OnComplete({this, [this] { m_CanvasGroup->SetBlocksRaycasts(true); }});
-    return ExploreMap::GroupHeight(levels);
+    const float height = ExploreMap::GroupHeight(levels);
+    if (m_Tray) m_Tray->SetSizeDelta({m_Tray->SizeDelta().x, height + 2 * m_TrayMargin});
+    return height;
 }
 
 void ExploreLevelGroup::Hide() {

@@ -17,6 +17,8 @@ class ExploreLevelItem : public Component {
 public:
     static constexpr Color m_CurrentColor = Color::Hex(0xffffff);
     static constexpr Color m_CommonColor = Color::Hex(0x181818);
+    /// The number of a level that is not the current one, set apart from its letters.
+    static constexpr Color m_NumberColor = Color::Hex(0x1479a8);
 
     void Show(const GameLevel& level);
 
@@ -48,6 +50,10 @@ public:
 
     Ref<CanvasGroup> m_CanvasGroup;
     std::vector<Ref<ExploreLevelItem>> m_LevelItemList;
+    /// The panel behind the items, as tall as their lines.
+    Ref<Node> m_Tray;
+    /// How far the tray reaches beyond the items' lines, above and below.
+    float m_TrayMargin = 0;
 
 private:
     Tween m_Tweener;

@@ -18,7 +18,10 @@ constexpr int kMostLevels = 16;
 constexpr int kMostLetters = 7;
 constexpr float kThumbnail = 184;
 constexpr float kSceneryPitch = 200;
-constexpr float kLevelPitch = 250;
+constexpr float kLevelPitch = 240;
+constexpr Vector2 kLevelSize{220, 172};
+/// The room around the levels on their tray, whose edges line up with the pictures above.
+constexpr float kTrayPadding = 20;
 constexpr Color kRowColors[] = {Color::Hex(0x16284a), Color::Hex(0x0f5a7e), Color::Hex(0x4b3577),
                                 Color::Hex(0x1d6b48), Color::Hex(0x7a2e52), Color::Hex(0x35507a)};
 
@@ -31,8 +34,9 @@ Ref<ExploreSceneryItem> BuildSceneryItem(const NodeRef& row, int position) {
     const auto content = Group(button, "BtnContent").Stretch();
     const auto frame = skin::Card(content, "Frame", kWhite, 28).Size(kThumbnail).At(kTop, 0, -kThumbnail / 2);
     item.m_Image = Make<Image>(frame, "Image", Sprite()).Size(kThumbnail - 14);
+    // Named under its lock too, so a locked row reads as whole as an open one.
     item.m_NameText =
-        skin::Label(content, "NameText", skin::kCaption.Sized(30)).Size(kThumbnail + 10, 44).At(kBottom, 0, 22);
+        skin::Label(button, "NameText", skin::kCaption.Sized(30)).Size(kThumbnail + 10, 44).At(kBottom, 0, 22);
     const auto checked = Group(content, "CheckedMark").Size(kThumbnail + 16).At(kTop, 0, -kThumbnail / 2).Hidden();
     skin::Border(checked, "Ring", skin::kAmber, 34, 10);
     skin::Tick(checked, "Tick", 60).At(kTopRight, -10, -10);
@@ -56,21 +60,23 @@ void BuildThemeCell(Node& root, const std::array<Sprite, 6>& backgrounds) {
     const auto title = skin::Ribbon(rect, "Title", "", skin::kCoral).Size(560, 100).At(kTop, 0, -80);
     cell.m_TitleText = skin::CaptionOf(title);
     for (int i = 0; i < ExploreMap::kSceneriesPerRow; ++i) cell.m_SceneryItemList[i] = BuildSceneryItem(rect, i);
+    // The levels stand as far below the names as they end above the row's lower edge.
     cell.m_LevelGroupRect =
-        Group(rect, "LevelGroupRect").Pivot(kTop).At(kTop, 0, -ExploreThemeCell::NotOpenSize.y + 20).Size(1080, 10);
+        Group(rect, "LevelGroupRect").Pivot(kTop).At(kTop, 0, -ExploreThemeCell::NotOpenSize.y + 50).Size(1080, 10);
 }
 
 Ref<ExploreLevelItem> BuildLevelItem(const NodeRef& group, int index) {
     const float x = (index % ExploreMap::kLevelsPerLine - 1.5f) * kLevelPitch;
     const float y = -(index / ExploreMap::kLevelsPerLine + 0.5f) * ExploreMap::kLineHeight;
-    const auto button = skin::Pressable(group, "Level" + std::to_string(index + 1), {230, 172}).At(kTop, x, y);
+    const auto button = skin::Pressable(group, "Level" + std::to_string(index + 1), kLevelSize).At(kTop, x, y);
     auto& item = button->GetNode().Add<ExploreLevelItem>();
     item.m_Btn = button->GetNode().Get<ButtonTouchEffect>();
     item.m_CommonSprite = Sprite::Rounded(36).Tinted(skin::kCream);
     item.m_CheckedSprite = Sprite::Rounded(36).Tinted(skin::kTeal);
     item.m_Bg = Make<Image>(button, "Bg", item.m_CommonSprite).Stretch();
+    // In the corner left of the top letter, room for four digits.
     item.m_LevelText =
-        skin::Label(button, "LevelText", skin::kAmount.Sized(32).Aligned(kLeft)).Size(100, 44).At(kTopLeft, 66, -32);
+        skin::Label(button, "LevelText", skin::kAmount.Sized(30).Aligned(kLeft)).Size(80, 36).At(kTopLeft, 56, -20);
     // A small wheel behind the letters, as the level shows them.
     skin::Pill(button, "Wheel", skin::kInk.WithAlpha(0.08f)).Size(150);
     const auto letters = Group(button, "LetterParent").Size(0);
@@ -108,6 +114,13 @@ void BuildExplorePanel(Node& root) {
         Group(view->Content(), "LevelGroup").Pivot(kTop).Size(1080, ExploreMap::kLineHeight * 4).Hidden();
     auto& levels = group->Add<ExploreLevelGroup>();
     levels.m_CanvasGroup = group.With<CanvasGroup>();
+    const float trayTop = kTrayPadding - (ExploreMap::kLineHeight - kLevelSize.y) / 2;
+    const float trayWidth = ExploreMap::kLevelsPerLine * kLevelPitch - (kLevelPitch - kLevelSize.x) + 2 * kTrayPadding;
+    levels.m_Tray = skin::Card(group, "Tray", Color::Hex(0x0b1020, 0.3f), 40)
+                        .Pivot(kTop)
+                        .At(kTop, 0, trayTop)
+                        .Size(trayWidth, ExploreMap::kLineHeight);
+    levels.m_TrayMargin = trayTop;
     for (int i = 0; i < kMostLevels; ++i) levels.m_LevelItemList.push_back(BuildLevelItem(group, i));
     panel.m_LevelGroup = &levels;
 }

@@ -14,9 +14,9 @@ void ExploreSceneryItem::Init(int id, const std::string& name, bool unlocked, bo
     m_ClickAction = std::move(click);
     m_BtnContent->SetActive(unlocked);
     m_LockedContent->SetActive(!unlocked);
+    m_NameText->SetText(name);
     if (!unlocked) return;
     m_CheckedMark->SetActive(checked);
-    m_NameText->SetText(name);
     const Ref<ExplorePanel>& panel = ExplorePanel::Instance();
     m_Image->SetSprite(panel ? panel->SceneryPicture("bg_level_" + name) : Sprite());
 }

@@ -6,18 +6,18 @@
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "frame/bus/EventManager.h"
+#include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 
 namespace lumi {
 namespace {
 
-constexpr const char* kUnclaimedKey = "UnclaimedOfferCoins";
 constexpr auto kPlace = AnalyticCoinCart::TapjoyOfferwall;
 
 int TakeUnclaimed() {
-    const int coins = PlayerPrefsUtil::GetInt(kUnclaimedKey);
-    PlayerPrefsUtil::DeleteKey(kUnclaimedKey);
+    const int coins = PlayerPrefsUtil::GetInt(GameDefine::UnclaimedOfferCoins);
+    PlayerPrefsUtil::DeleteKey(GameDefine::UnclaimedOfferCoins);
     return coins;
 }
 
@@ -41,7 +41,7 @@ void CoinsRewardPanel::OnShow(const Params& params) {
     if (params.empty()) return;
     const int coins = params[0].As<int>();
     PayUnclaimed();
-    PlayerPrefsUtil::SetInt(kUnclaimedKey, coins);
+    PlayerPrefsUtil::SetInt(GameDefine::UnclaimedOfferCoins, coins);
     m_NumText->SetText(fmt::format("+{} coins", coins));
     if (params.size() > 1) m_TitleText->SetText(params[1].As<std::string>());
 }

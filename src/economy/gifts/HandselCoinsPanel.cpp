@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/bus/EventManager.h"
-#include "frame/prefs/PlayerPrefsUtil.h"
+#include "frame/define/GameDefine.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "services/config/FirebaseRemoteConfig.h"
 
@@ -16,7 +16,7 @@ void HandselCoinsPanel::Start() {
     m_Coins = FirebaseRemoteConfig::Instance().IsRevampTheEconomy() ? 600 : 800;
     des->SetText(fmt::format("Welcome gift for you \r\n {} FREE coins!", m_Coins));
     num->SetText(fmt::format("+{}", m_Coins));
-    PlayerPrefsUtil::SetBool("show_12_level_gift", true);
+    GameDefine::Show12LevelGift.Set(true);
     CollectButton->AddListener({this, &HandselCoinsPanel::Collect});
 }
 

@@ -44,7 +44,7 @@ void BuildHomeScene(Node& root) {
     skin::Label(middle, "Title", skin::kDisplay.Sized(170), "Lumivane").Size(900, 200).At(0, 560);
     panel.m_Iridel = MakeIridel(middle, "Iridel").At(0, 200).Scaled(0.82f);
 
-    panel.WeeklySignInBtn = SideButton(middle, "WeeklySignInBtn", "📅", "Sign-in", kLeft, kColumnX, kUpperRowY);
+    panel.WeeklySignInBtn = SideButton(middle, "WeeklySignInBtn", "🗓", "Sign-in", kLeft, kColumnX, kUpperRowY);
     panel.m_WeeklySignInMark = MakeRemindMark(panel.WeeklySignInBtn, "WeeklySignInMark");
     panel.RankListBtn = SideButton(middle, "RankListBtn", "🏆", "Ranks", kLeft, kColumnX, kLowerRowY);
     panel.ActivityBtn = SideButton(middle, "ActivityBtn", "🎪", "Events", kRight, -kColumnX, kUpperRowY);

@@ -19,7 +19,8 @@ Placed<SwitchAniButton> SwitchRow(const NodeRef& list, std::string name, std::st
 
 void BuildSettingPanel(Node& root) {
     auto& panel = root.Add<SettingPanel>();
-    const auto body = skin::Dialog(panel, "Settings", {860, 1120});
+    // Tall enough for the rows that show: the vibration row stays hidden.
+    const auto body = skin::Dialog(panel, "Settings", {860, 970});
     panel.m_CloseBtn = skin::CloseButton(body, "CloseBtn");
 
     // The rows stack from the top, so a hidden one leaves no gap.

@@ -16,15 +16,16 @@ Placed<ProductItem> MakeProductItem(const NodeRef& parent, std::string name, Col
     card->m_CoinObj = coins;
     skin::Icon(coins, "Coin", "coin", 60).At(kLeft, 30, 0);
     card->m_CoinText = skin::Label(coins, "CoinText", skin::kAmount.Sized(46).Aligned(kLeft)).Stretch(76, 0, 0, 0);
-    const auto props = Make<HorizontalLayout>(card, "Props", LineOptions{.spacing = 16, .alignment = kLeft})
-                           .Size(380, 64)
-                           .At(kLeft, 490, -78);
+    const auto props = Make<HorizontalLayout>(card, "Props", LineOptions{.spacing = 5, .alignment = kLeft})
+                           .Size(400, 64)
+                           .At(kLeft, 500, -78);
     constexpr std::string_view kIcons[] = {"hint", "bullseye", "rocket"};
     for (int i = 0; i < 3; ++i) {
-        const auto prop = Group(props, std::string(kIcons[i])).Size(116, 64);
-        skin::Icon(prop, "Icon", kIcons[i], 56).At(kLeft, 28, 0);
+        // Room for two digits, so that every count of a row stands at the same size.
+        const auto prop = Group(props, std::string(kIcons[i])).Size(130, 64);
+        skin::Icon(prop, "Icon", kIcons[i], 48).At(kLeft, 24, 0);
         card->m_PropObjs[i] = prop;
-        card->m_PropTexts[i] = skin::Label(prop, "Text", skin::kAmount.Sized(38).Aligned(kLeft)).Stretch(60, 0, 0, 0);
+        card->m_PropTexts[i] = skin::Label(prop, "Text", skin::kAmount.Sized(38).Aligned(kLeft)).Stretch(50, 0, 0, 0);
     }
     const auto buy = skin::Button(card, "BuyBtn", "", skin::kGreen, {230, 110}).At(kRight, -140, 0);
     card->m_BuyBtn = buy;

@@ -14,8 +14,9 @@ constexpr int kGiftRows = 4;
 constexpr int kCoinRows = 6;
 constexpr Color kBundleColors[kGiftRows] = {skin::kTeal, skin::kGreen, skin::kAmber, skin::kCoral};
 
+/// A ribbon, so that the heading reads over whatever part of the scenery lies behind it.
 void Heading(const NodeRef& list, std::string name, std::string text) {
-    skin::Label(list, std::move(name), skin::kTitle.Sized(52), std::move(text)).Size(960, 80);
+    skin::Ribbon(Group(list, std::move(name)).Size(960, 100), "Ribbon", std::move(text)).Size(400, 100);
 }
 
 }  // namespace

@@ -114,10 +114,11 @@ void BuildWeeklySignInPanel(Node& root) {
     panel.m_SignInBtn = skin::Button(signIn, "SignInBtn", "SIGN IN").Stretch();
     panel.m_ClaimBtn = skin::Button(body, "ClaimBtn", "CLAIM", skin::kAmber).At(kBottom, 0, 110);
     panel.m_RewardContent = Group(body, "RewardContent").Size(10).At(0, 40);
+    // The claim card covers the whole grid of days, so that no cut-off cell shows around it.
     panel.m_RewardBg =
-        skin::Card(panel.m_RewardContent, "RewardBg", skin::kHighlight, 48).Size(720, 660).At(0, 40).Hidden();
+        skin::Card(panel.m_RewardContent, "RewardBg", skin::kHighlight, 48).Size(860, 800).At(0, -15).Hidden();
     skin::Border(panel.m_RewardBg, "Frame", skin::kAmber, 48, 8);
-    skin::Halo(panel.m_RewardBg, "Halo", 600, skin::kAmber.WithAlpha(0.45f));
+    skin::Halo(panel.m_RewardBg, "Halo", 600, skin::kAmber.WithAlpha(0.45f)).At(0, 55);
 }
 
 }  // namespace lumi

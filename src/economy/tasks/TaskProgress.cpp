@@ -10,8 +10,6 @@
 #include "engine/ui/Text.h"
 #include "frame/audio/AudioModule.h"
 #include "frame/bus/EventManager.h"
-#include "frame/define/GameDefine.h"
-#include "frame/prefs/PlayerPrefsUtil.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace lumi {
@@ -81,7 +79,7 @@ void TaskProgress::OnClickReward(int num, int threshold, TaskReward& reward, con
     m_ShowRewardIndex = num;
     if (m_Value < threshold) return m_ShowReward->Show(num, m_IsDailyPanel, rect->AnchoredPosition().x);
     // Stored at once: a chest pays once however fast it is tapped.
-    if (IsTaskChestClaimed(num, m_IsDailyPanel)) return reward.SetState(2);
+    if (PlayerDataModule::Instance().IsTaskChestClaimed(num, m_IsDailyPanel)) return reward.SetState(2);
     reward.SetOpen();
     m_ShowGetReward->ShowGetReward(GiveReward(num, m_IsDailyPanel));
 }
@@ -94,10 +92,7 @@ TaskRewardInfo TaskProgress::GiveReward(int num, bool isDaily) {
     } else {
         player.GrantReward(info.ToGameReward(), AnalyticPropCart::Task, true);
     }
-    const char* key = isDaily ? GameDefine::TaskDailyReward : GameDefine::TaskWeeklyReward;
-    auto claimed = PlayerPrefsUtil::GetIntList(key);
-    claimed.push_back(num);
-    PlayerPrefsUtil::SetIntList(key, claimed);
+    player.ClaimTaskChest(num, isDaily);
     AnalyticsManager::Instance().SendEvent(
         isDaily ? AnalyticsEvents::Task_GetDailyReward : AnalyticsEvents::Task_GetWeeklyReward, std::to_string(num));
     return info;

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "data/player/PlayerDataModule.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/define/GameDefine.h"
-#include "frame/prefs/PlayerPrefsUtil.h"
 
 namespace lumi {
 namespace {
@@ -15,12 +14,6 @@ namespace {
 constexpr const char* kPoses[] = {"Locked", "Ready", "Opened"};
 
 }  // namespace
-
-bool IsTaskChestClaimed(int num, bool isDaily) {
-    const auto claimed =
-        PlayerPrefsUtil::GetIntList(isDaily ? GameDefine::TaskDailyReward : GameDefine::TaskWeeklyReward);
-    return std::ranges::find(claimed, num) != claimed.end();
-}
 
 void TaskReward::Init(int target, bool isUnlocked, Action action, int num, bool isDaily) {
     StopAllRoutines();
@@ -51,7 +44,7 @@ int TaskReward::State() const {
 }
 
 bool TaskReward::IsClaimed() const {
-    return IsTaskChestClaimed(m_Num, m_IsDaily);
+    return PlayerDataModule::Instance().IsTaskChestClaimed(m_Num, m_IsDaily);
 }
 
 void TaskReward::FireInitState() {

@@ -33,9 +33,6 @@ private:
     void FireInitState();
 };
 
-/// Whether the tab's chest of that number was opened since the tab's last reset.
-bool IsTaskChestClaimed(int num, bool isDaily);
-
 /// A chest 150 across, with its threshold under it.
 Placed<TaskReward> MakeTaskReward(const NodeRef& parent, std::string name);
 

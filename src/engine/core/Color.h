@@ -32,6 +32,11 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+/// How bright a colour looks, from 0 for black to 1 for white, its alpha left aside.
+float RelativeLuminance(Color color);
+/// How well one colour reads on the other: the ratio of their luminances, each raised by 0.05, from 1 to 21.
+float ContrastRatio(Color one, Color other);
+
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{1, 1, 1, 0};

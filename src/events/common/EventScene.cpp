@@ -10,6 +10,7 @@
 #include "frame/dialogs/UIManager.h"
 #include "frame/game/GameManager.h"
 #include "frame/game/GameSceneManager.h"
+#include "frame/widgets/ButtonTouchEffect.h"
 
 namespace lumi {
 namespace {
@@ -23,6 +24,15 @@ Routine GoToEventList(bool playHomeAni) {
 }
 
 }  // namespace
+
+void ShowDictionaryButton(const Ref<ButtonTouchEffect>& button, bool shown) {
+    button->ControllerBtnEnable(false);
+    KillTweens(button->GetNode());
+    button->GetNode().SetActive(true);
+    ScaleTo(button, shown ? 1.0f : 0.0f, kFrameTime)
+        .SetEase(shown ? Ease::OutBack : Ease::InBack)
+        .OnComplete({button.Get(), [button, shown] { button->ControllerBtnEnable(shown); }});
+}
 
 void LoadEventBackground() {
     const GameScenery* scenery = DataModule::Instance().GetScenery(PlayerDataModule::Instance().CurrentLevel());

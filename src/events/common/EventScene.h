@@ -7,6 +7,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Placed.h"
 #include "engine/scene/Scene.h"
+#include "skin/Theme.h"
 
 // What the scenes of the three event modes have in common.
 
@@ -45,6 +46,49 @@ struct EventTopBar {
 };
 
 EventTopBar MakeEventTopBar(const NodeRef& parent);
+
+/// How long each piece of an event scene's frame takes to come in or to go.
+inline constexpr float kFrameTime = 0.3f;
+
+/// Where a mode's top bar rests and where it waits off the screen, in anchored units. Each mode slides its own
+/// pieces its own way; a mode that does not move a piece leaves its places unread.
+struct TopBarPlaces {
+    float closeX, closeOffX;
+    float moneyX, moneyOffX;
+    float levelY, levelOffY;
+    float dictionaryX, dictionaryOffX;
+};
+
+/// The swipe mode fades its title and grows its dictionary button, so only the sides move.
+inline constexpr TopBarPlaces kSwipeTopBar{.closeX = 79.5f,
+                                           .closeOffX = -170,
+                                           .moneyX = 0,
+                                           .moneyOffX = 350,
+                                           .levelY = 0,
+                                           .levelOffY = 0,
+                                           .dictionaryX = 0,
+                                           .dictionaryOffX = 0};
+/// The search mode grows its dictionary button.
+inline constexpr TopBarPlaces kSearchTopBar{.closeX = 79.5f,
+                                            .closeOffX = -80.5f,
+                                            .moneyX = 0,
+                                            .moneyOffX = 380,
+                                            .levelY = -78,
+                                            .levelOffY = 160,
+                                            .dictionaryX = 0,
+                                            .dictionaryOffX = 0};
+/// The line mode rests its bar where `MakeEventTopBar` puts it.
+inline constexpr TopBarPlaces kLineTopBar{.closeX = skin::kTopBarInset,
+                                          .closeOffX = -230,
+                                          .moneyX = 0,
+                                          .moneyOffX = 350,
+                                          .levelY = -skin::kTopBarInset,
+                                          .levelOffY = 350,
+                                          .dictionaryX = 206,
+                                          .dictionaryOffX = -84};
+
+/// Grows the dictionary button in or shrinks it away; it takes taps only once it has grown.
+void ShowDictionaryButton(const Ref<ButtonTouchEffect>& button, bool shown);
 
 /// A star with a trail of sparks, for `FlyHintEffect`.
 void BuildHintEffect(Node& root);

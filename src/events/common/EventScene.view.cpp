@@ -10,7 +10,8 @@ EventTopBar MakeEventTopBar(const NodeRef& parent) {
     constexpr float kRow = -skin::kTopBarInset;
     return {
         .close = skin::BackButton(parent, "CloseBtn"),
-        .dictionary = skin::SymbolButton(parent, "WordOnlineBtn", "import_contacts").At(kTopLeft, 206, kRow),
+        .dictionary =
+            skin::SymbolButton(parent, "WordOnlineBtn", "import_contacts").At(kTopLeft, kLineTopBar.dictionaryX, kRow),
         .level = skin::Label(parent, "LevelText", skin::kTitle).Size(360, 80).At(kTop, 0, kRow),
         .money = MakeMoneyButton(parent, "MoneyButton").Tagged("MoneyPanel"),
     };

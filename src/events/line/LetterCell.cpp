@@ -4,8 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/common/EventScene.h"
-#include "events/line/LineGame.h"
 #include "skin/Pieces.h"
 
 namespace lumi::LineGame {
@@ -108,7 +106,7 @@ void LetterCell::ClearAni() {
 
 void LetterCell::ClickEvent() {
     if (state != LetterState::WordShow) return;
-    if (const auto game = LineGame::Instance()) OpenDictionary(game->History().AnswerList, Answer);
+    OpenWord(Answer);
 }
 
 void BuildLetterCell(Node& root) {

@@ -34,6 +34,7 @@ public:
     void ShowResting();
     /// Stops the running animation, completing it.
     void ClearAni();
+    /// A tap on a found word's cell shows that word in the dictionary, through `OpenWord`.
     void ClickEvent();
 
     LetterState State() const { return state; }
@@ -53,6 +54,7 @@ public:
     int Col = 0;
     char Letter = ' ';
     std::string Answer;
+    Callback<void(const std::string&)> OpenWord;
 
 protected:
     void Awake() override;

@@ -6,6 +6,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "events/common/EventScene.h"
 #include "events/line/LetterCell.h"
 #include "events/line/LineGame.h"
 #include "events/line/LineSpace.h"
@@ -16,34 +17,27 @@
 namespace lumi::LineGame {
 namespace {
 
-constexpr float kTime = 0.3f;
+constexpr float kTime = kFrameTime;
 /// How far cells fly in from the side and out again.
 constexpr float kCellFlight = 740;
 
-// Where the frame rests and where it waits off the screen.
+// Where the bar at the bottom rests and where it waits off the screen.
 constexpr float kBottomDefaultY = 150, kBottomAniY = -640;
-constexpr float kLevelTextAniY = 350;
-constexpr float kCloseBtnAniX = -230;
-constexpr float kMoneyButtonAniX = 350;
-constexpr float kWordOnLineBtnAniX = -84;
+constexpr TopBarPlaces kBar = kLineTopBar;
 constexpr float kThemeStartY = -600;
 
 }  // namespace
 
 void LineGame::HideFrame() {
-    m_LevelTextDefaultY = LevelText->GetNode().AnchoredPosition().y;
-    m_CloseBtnDefaultX = CloseBtn->GetNode().AnchoredPosition().x;
-    m_MoneyButtonDefaultX = m_MoneyButton->GetNode().AnchoredPosition().x;
-    m_WordOnLineBtnDefaultX = WordOnlineBtn->GetNode().AnchoredPosition().x;
     const auto place = [](const NodeRef& node, std::optional<float> x, std::optional<float> y) {
         const Vector2 at = node->AnchoredPosition();
         node->SetAnchoredPosition({x.value_or(at.x), y.value_or(at.y)});
     };
     place(Bottom, {}, kBottomAniY);
-    place(LevelText, {}, kLevelTextAniY);
-    place(CloseBtn, kCloseBtnAniX, {});
-    place(m_MoneyButton, kMoneyButtonAniX, {});
-    place(WordOnlineBtn, kWordOnLineBtnAniX, {});
+    place(LevelText, {}, kBar.levelOffY);
+    place(CloseBtn, kBar.closeOffX, {});
+    place(m_MoneyButton, kBar.moneyOffX, {});
+    place(WordOnlineBtn, kBar.dictionaryOffX, {});
 }
 
 void LineGame::GameOpenAni(Action callback) {
@@ -55,12 +49,11 @@ void LineGame::GameOpenAni(Action callback) {
                     .Insert(0, ScaleTo(ThemeRoot, 1, 0.4f).SetEase(Ease::OutBack))
                     .Insert(0.8f, MoveYTo(ThemeRoot, Space::Anchored, 0, 0.5f))
                     .Insert(0.8f, MoveYTo(Bottom, Space::Anchored, kBottomDefaultY, kTime))
-                    .Insert(0.8f, MoveYTo(LevelText, Space::Anchored, m_LevelTextDefaultY, kTime));
-    if (std::abs(m_MoneyButton->GetNode().AnchoredPosition().x - m_MoneyButtonDefaultX) > 1) {
-        m_OpenAni.Insert(0.8f, MoveXTo(CloseBtn, Space::Anchored, m_CloseBtnDefaultX, kTime).SetEase(Ease::OutBack))
-            .Insert(0.8f, MoveXTo(m_MoneyButton, Space::Anchored, m_MoneyButtonDefaultX, kTime).SetEase(Ease::OutBack))
-            .Insert(0.8f,
-                    MoveXTo(WordOnlineBtn, Space::Anchored, m_WordOnLineBtnDefaultX, kTime).SetEase(Ease::OutBack));
+                    .Insert(0.8f, MoveYTo(LevelText, Space::Anchored, kBar.levelY, kTime));
+    if (std::abs(m_MoneyButton->GetNode().AnchoredPosition().x - kBar.moneyX) > 1) {
+        m_OpenAni.Insert(0.8f, MoveXTo(CloseBtn, Space::Anchored, kBar.closeX, kTime).SetEase(Ease::OutBack))
+            .Insert(0.8f, MoveXTo(m_MoneyButton, Space::Anchored, kBar.moneyX, kTime).SetEase(Ease::OutBack))
+            .Insert(0.8f, MoveXTo(WordOnlineBtn, Space::Anchored, kBar.dictionaryX, kTime).SetEase(Ease::OutBack));
     }
     m_OpenAni.Insert(0.8f, FadeTo(BoardPlate, 1, kTime))
         .InsertCallback(1.0f, {this, &LineGame::BuildBoard})
@@ -76,6 +69,7 @@ void LineGame::BuildBoard() {
         for (const LetterData& letter : letters) {
             auto& cell = Instantiate<LetterCell>(LetterCellPrefab, LetterParent);
             cell.Init(letter, m_Board.LetterScale);
+            cell.OpenWord = {this, &LineGame::ShowFoundWord};
             const Vector2 at = CellPositionOf(letter.Row, letter.Col);
             const bool fromLeft = letter.Col + 1 <= m_Board.ColumnSize / 2;
             cell.GetNode().SetAnchoredPosition({at.x + (fromLeft ? -kCellFlight : kCellFlight), at.y});
@@ -105,11 +99,11 @@ void LineGame::GameCloseAni(float delay, bool isComplete, Action callback) {
                      .Append(ScaleTo(ThemeRoot, 0, kTime))
                      .Join(FadeTo(BoardPlate, 0, kTime))
                      .Join(MoveYTo(Bottom, Space::Anchored, kBottomAniY, kTime))
-                     .Join(MoveYTo(LevelText, Space::Anchored, kLevelTextAniY, kTime));
+                     .Join(MoveYTo(LevelText, Space::Anchored, kBar.levelOffY, kTime));
     if (!isComplete) {
-        m_CloseAni.Join(MoveXTo(CloseBtn, Space::Anchored, kCloseBtnAniX, kTime).SetEase(Ease::InBack))
-            .Join(MoveXTo(m_MoneyButton, Space::Anchored, kMoneyButtonAniX, kTime).SetEase(Ease::InBack))
-            .Join(MoveXTo(WordOnlineBtn, Space::Anchored, kWordOnLineBtnAniX, kTime).SetEase(Ease::InBack));
+        m_CloseAni.Join(MoveXTo(CloseBtn, Space::Anchored, kBar.closeOffX, kTime).SetEase(Ease::InBack))
+            .Join(MoveXTo(m_MoneyButton, Space::Anchored, kBar.moneyOffX, kTime).SetEase(Ease::InBack))
+            .Join(MoveXTo(WordOnlineBtn, Space::Anchored, kBar.dictionaryOffX, kTime).SetEase(Ease::InBack));
     }
     m_CloseAni.OnComplete(std::move(callback));
     m_CloseAni.SetId("GameCloseAni");

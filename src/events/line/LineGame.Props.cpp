@@ -170,7 +170,7 @@ void LineGame::UseHintWord() {
     }
     m_LevelHistory.CurHintWordAnswer = target;
     SaveLevelHistroy();
-    m_TextPreview->ShowPropHintWordAnser();
+    m_TextPreview->ShowPropHintWordAnser(m_LevelHistory.CurHintWordAnswer);
     PlaySound("prop_word");
 }
 

@@ -28,7 +28,6 @@ namespace {
 
 constexpr ActivityType kEvent = ActivityType::WordLine;
 constexpr float kLightSpeed = 3;
-constexpr float kTime = 0.3f;
 
 }  // namespace
 
@@ -77,7 +76,7 @@ void LineGame::Load() {
         for (int child = 0; child < parent->ChildCount(); ++child) KillTweens(parent->Child(child));
         ClearTransformChild(parent);
     }
-    if (m_LevelHistory.AnswerList.empty()) ShowDictionaryButton(false);
+    if (m_LevelHistory.AnswerList.empty()) ShowDictionaryButton(WordOnlineBtn, false);
     GameOpenAni({this, &LineGame::GameStart});
 }
 
@@ -131,7 +130,7 @@ std::vector<Ref<LetterCell>> LineGame::CellsOf(const std::string& word) const {
 void LineGame::GameStart() {
     m_CurState = GameState::Start;
     DrawFoundBars();
-    m_TextPreview->ShowPropHintWordAnser();
+    m_TextPreview->ShowPropHintWordAnser(m_LevelHistory.CurHintWordAnswer);
     SetTouchColor();
     CheckGameOver();
     if (m_GameLevel.level == 0 && !GameDefine::GuideLineGameSuccess.Get() && m_CurState == GameState::Start) {
@@ -154,7 +153,7 @@ void LineGame::SaveAnswer(const std::string& word, Color color) {
     if (word == m_LevelHistory.CurHintWordAnswer) m_TextPreview->Reset();
     m_LevelHistory.SaveAnswer(word, color);
     SaveLevelHistroy();
-    if (m_LevelHistory.AnswerList.size() == 1) ShowDictionaryButton(true);
+    if (m_LevelHistory.AnswerList.size() == 1) ShowDictionaryButton(WordOnlineBtn, true);
     SetTouchColor();
     SetTipLetterCellColor();
     CheckGameOver();
@@ -213,13 +212,8 @@ void LineGame::WordDictBtnClick() {
     OpenDictionary(m_LevelHistory.AnswerList);
 }
 
-void LineGame::ShowDictionaryButton(bool shown) {
-    WordOnlineBtn->ControllerBtnEnable(false);
-    KillTweens(WordOnlineBtn->GetNode());
-    WordOnlineBtn->GetNode().SetActive(true);
-    ScaleTo(WordOnlineBtn, shown ? 1.0f : 0.0f, kTime)
-        .SetEase(shown ? Ease::OutBack : Ease::InBack)
-        .OnComplete({this, [this, shown] { WordOnlineBtn->ControllerBtnEnable(shown); }});
+void LineGame::ShowFoundWord(const std::string& word) {
+    OpenDictionary(m_LevelHistory.AnswerList, word);
 }
 
 void LineGame::OnApplicationPause(bool paused) {

@@ -99,7 +99,8 @@ private:
     void Close();
     void ClickAndroidBackBtn();
     void WordDictBtnClick();
-    void ShowDictionaryButton(bool shown);
+    /// Opens the dictionary at a found word.
+    void ShowFoundWord(const std::string& word);
     /// The cells at the word's letters, in letter order.
     std::vector<Ref<LetterCell>> CellsOf(const std::string& word) const;
     void DrawFoundBars();
@@ -152,12 +153,6 @@ private:
     Sequence m_CloseAni;
     /// What brings a prop's effect back to `Start`.
     Tween m_PropAni;
-
-    // Where the top bar rests, as the scene was built.
-    float m_LevelTextDefaultY = 0;
-    float m_CloseBtnDefaultX = 0;
-    float m_MoneyButtonDefaultX = 0;
-    float m_WordOnLineBtnDefaultX = 0;
 };
 
 void BuildLineScene(Node& root);

@@ -3,7 +3,6 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/line/LineGame.h"
 #include "skin/Pieces.h"
 
 namespace lumi::LineGame {
@@ -27,12 +26,16 @@ void TextPreview::SetText(const std::string& text, Color color) {
 }
 
 void TextPreview::FadeOut(bool isRight) {
-    TracedWord::FadeOut(isRight, {this, &TextPreview::ShowPropHintWordAnser});
+    TracedWord::FadeOut(isRight, {this, &TextPreview::ShowHintBanner});
 }
 
-void TextPreview::ShowPropHintWordAnser() {
-    const auto game = LineGame::Instance();
-    const std::string word = game ? game->History().CurHintWordAnswer : std::string();
+void TextPreview::ShowPropHintWordAnser(std::string word) {
+    m_HintWord = std::move(word);
+    ShowHintBanner();
+}
+
+void TextPreview::ShowHintBanner() {
+    const std::string& word = m_HintWord;
     WordTipProp->SetActive(!word.empty());
     if (word.empty()) return;
     KillTweens(WordTipProp);

@@ -8,7 +8,6 @@
 #include "frame/audio/AudioModule.h"
 #include "frame/bus/EventManager.h"
 #include "frame/widgets/Buttons.h"
-#include "skin/Theme.h"
 
 namespace lumi::SearchGame {
 namespace {
@@ -18,21 +17,6 @@ constexpr float kOutLine = 60;
 constexpr float kJumpTime = 0.5f;
 
 }  // namespace
-
-bool WordReach::HitTest(Vector2 local) {
-    // The reach stands on a word, in a row of the list.
-    const Node* word = GetNode().Parent();
-    const Node* list = word && word->Parent() ? word->Parent()->Parent() : nullptr;
-    if (!list) return true;
-    const Vector2 world = GetNode().TransformPoint(local);
-    for (int row = 0; row < list->ChildCount(); ++row) {
-        for (int i = 0; i < list->Child(row).ChildCount(); ++i) {
-            const Node& other = list->Child(row).Child(i);
-            if (&other != word && other.ActiveSelf() && other.ContainsWorldPoint(world)) return false;
-        }
-    }
-    return true;
-}
 
 void LineWord::Init(const AnswerHistory& answerHistory, int mode, ClickAction clickAction, float scale) {
     const std::string& word = answerHistory.m_Answer;
@@ -50,7 +34,7 @@ void LineWord::Init(const AnswerHistory& answerHistory, int mode, ClickAction cl
         if (letter.IsHidden()) m_BlankList.emplace_back(letter);
     }
     GetNode().SetSizeDelta(size * scale);
-    m_Reach->SetSizeDelta(glm::max(size * scale, Vector2(skin::kTouchSize)));
+    m_Reach->Fit(size * scale);
     m_Scaler->SetSizeDelta(size);
     m_Scaler->SetLocalScale(scale);
 
@@ -124,6 +108,7 @@ void BuildLineWord(Node& root) {
     root.Add<TouchArea>();
     word.m_Btn = root.Add<Button>();
     word.m_Reach = Make<WordReach>(root, "Reach");
+    word.m_Reach->m_Word = root;
     word.m_Scaler = Group(root, "Scaler");
     word.m_Background = skin::Pill(word.m_Scaler, "Background", kWhite).Stretch(-6, 12, -6, 12);
     word.m_TextParent = Make<HorizontalLayout>(word.m_Scaler, "TextParent").Stretch();

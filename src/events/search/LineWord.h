@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
-#include "engine/ui/Graphic.h"
+#include "events/common/WordReach.h"
 #include "events/search/LevelHistory.h"
 
 namespace lumi {
@@ -15,13 +15,6 @@ class MoneyButton;
 namespace lumi::SearchGame {
 
 class LetterChar;
-
-/// The room around a small word that takes its touches. Where it reaches over a neighbour's own rectangle, the touch is
-/// the neighbour's.
-class WordReach : public TouchArea {
-public:
-    bool HitTest(Vector2 local) override;
-};
 
 /// One word of the answer list: open, hinted on a pill of its colour, or found and faded.
 class LineWord : public Component {
@@ -43,7 +36,7 @@ public:
 
     Ref<Button> m_Btn;
     /// Takes the touches around a small word, so that it can be pressed as a larger button can.
-    Ref<Node> m_Reach;
+    Ref<WordReach> m_Reach;
     Ref<Node> m_Scaler;
     Ref<Image> m_Background;
     Ref<Node> m_TextParent;

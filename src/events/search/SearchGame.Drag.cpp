@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "events/common/EventScene.h"
 #include "events/search/AnswerRegion.h"
 #include "events/search/LetterCell.h"
 #include "events/search/LineSpace.h"
@@ -110,7 +111,7 @@ void SearchGame::AcceptAnswer(const std::string& answer, Direction direction) {
     PlaySound("answer_word");
     const AnswerHistory& found = *m_LevelHistory.FindAnswer(answer, m_GameLevel.m_ModeState);
     SaveLevelHistory();
-    if (m_LevelHistory.m_FindWordList.size() == 1) ShowDictionaryButton(true);
+    if (m_LevelHistory.m_FindWordList.size() == 1) ShowDictionaryButton(m_WordOnlineBtn, true);
     m_TextPreview->FadeOut(true);
 
     if (m_DragsHint) {

@@ -17,13 +17,9 @@
 namespace lumi::SearchGame {
 namespace {
 
-constexpr float kTime = 0.3f;
+constexpr float kTime = kFrameTime;
 constexpr float kTiny = 0.01f;
-
-// Where the top bar rests, and where it waits off the screen.
-constexpr float kCloseBtnDefaultX = 79.5f, kCloseBtnAniX = -80.5f;
-constexpr float kMoneyButtonDefaultX = 0, kMoneyButtonAniX = 380;
-constexpr float kLevelTextDefaultY = -78, kLevelTextAniY = 160;
+constexpr TopBarPlaces kBar = kSearchTopBar;
 
 }  // namespace
 
@@ -41,33 +37,25 @@ void SearchGame::SetTouchable(bool touchable) {
 }
 
 void SearchGame::HideFrame() {
-    MoveYTo(m_LevelText, Space::Anchored, kLevelTextAniY, 0).Kill(true);
-    MoveXTo(m_CloseBtn, Space::Anchored, kCloseBtnAniX, 0).Kill(true);
-    MoveXTo(m_MoneyButton, Space::Anchored, kMoneyButtonAniX, 0).Kill(true);
+    MoveYTo(m_LevelText, Space::Anchored, kBar.levelOffY, 0).Kill(true);
+    MoveXTo(m_CloseBtn, Space::Anchored, kBar.closeOffX, 0).Kill(true);
+    MoveXTo(m_MoneyButton, Space::Anchored, kBar.moneyOffX, 0).Kill(true);
     m_WordOnlineBtn->GetNode().SetLocalScale(0);
     for (const NodeRef& button : BottomButtons()) button->SetLocalScale(0);
     SetTouchable(false);
-}
-
-void SearchGame::ShowDictionaryButton(bool shown) {
-    m_WordOnlineBtn->ControllerBtnEnable(false);
-    KillTweens(m_WordOnlineBtn->GetNode());
-    ScaleTo(m_WordOnlineBtn, shown ? 1.0f : 0.0f, kTime)
-        .SetEase(shown ? Ease::OutBack : Ease::InBack)
-        .OnComplete({this, [this, shown] { m_WordOnlineBtn->ControllerBtnEnable(shown); }});
 }
 
 void SearchGame::GameOpenAni() {
     m_AnswerCanvasGroup->SetAlpha(1);
     m_LetterCanvasGroup->SetAlpha(1);
     m_Plate->SetAlpha(1);
-    ShowDictionaryButton(!m_LevelHistory.m_FindWordList.empty());
+    ShowDictionaryButton(m_WordOnlineBtn, !m_LevelHistory.m_FindWordList.empty());
 
     m_SceneAni.Kill();
     m_SceneAni = Sequence(this)
-                     .Append(MoveYTo(m_LevelText, Space::Anchored, kLevelTextDefaultY, kTime))
-                     .Join(MoveXTo(m_CloseBtn, Space::Anchored, kCloseBtnDefaultX, kTime).SetEase(Ease::OutBack))
-                     .Join(MoveXTo(m_MoneyButton, Space::Anchored, kMoneyButtonDefaultX, kTime).SetEase(Ease::OutBack));
+                     .Append(MoveYTo(m_LevelText, Space::Anchored, kBar.levelY, kTime))
+                     .Join(MoveXTo(m_CloseBtn, Space::Anchored, kBar.closeX, kTime).SetEase(Ease::OutBack))
+                     .Join(MoveXTo(m_MoneyButton, Space::Anchored, kBar.moneyX, kTime).SetEase(Ease::OutBack));
     for (const NodeRef& region : Regions()) {
         region->SetLocalScale(kTiny);
         m_SceneAni.Join(ScaleTo(region, 1, kTime));
@@ -88,17 +76,17 @@ Sequence SearchGame::BeginLeaving() {
     SetTouchable(false);
     m_TextPreview->ShowOrCloseAni(false);
     m_SceneAni.Kill();
-    m_SceneAni = Sequence(this).Append(MoveYTo(m_LevelText, Space::Anchored, kLevelTextAniY, kTime));
+    m_SceneAni = Sequence(this).Append(MoveYTo(m_LevelText, Space::Anchored, kBar.levelOffY, kTime));
     for (const NodeRef& button : BottomButtons()) m_SceneAni.Join(ScaleTo(button, 0, kTime).SetEase(Ease::InBack));
     return m_SceneAni;
 }
 
 void SearchGame::GameCloseAni() {
-    ShowDictionaryButton(false);
+    ShowDictionaryButton(m_WordOnlineBtn, false);
     const Sequence closing = BeginLeaving();
     for (const NodeRef& region : Regions()) closing.Join(ScaleTo(region, kTiny, kTime));
-    closing.Join(MoveXTo(m_CloseBtn, Space::Anchored, kCloseBtnAniX, kTime).SetEase(Ease::InBack))
-        .Join(MoveXTo(m_MoneyButton, Space::Anchored, kMoneyButtonAniX, kTime).SetEase(Ease::InBack))
+    closing.Join(MoveXTo(m_CloseBtn, Space::Anchored, kBar.closeOffX, kTime).SetEase(Ease::InBack))
+        .Join(MoveXTo(m_MoneyButton, Space::Anchored, kBar.moneyOffX, kTime).SetEase(Ease::InBack))
         .OnComplete({this, [this] {
                          for (const NodeRef& region : Regions()) region->SetActive(false);
                          ReturnToEventList();

@@ -133,7 +133,6 @@ private:
     void ChangeLinesToLights();
     /// Replaces the running one with a sequence that takes the title and the props away.
     Sequence BeginLeaving();
-    void ShowDictionaryButton(bool shown);
     void SetTouchable(bool touchable);
     std::vector<NodeRef> Regions() const;
     std::vector<NodeRef> BottomButtons() const;

@@ -22,7 +22,9 @@ constexpr float kCardAlpha = 0.94f;
 
 }  // namespace
 
-void AnswerRegion::LoadLevel(const PuzzleLevelHistory& history) {
+void AnswerRegion::LoadLevel(const PuzzleLevelHistory& history, std::vector<int> colors, WordAction onOpenWord) {
+    m_Colors = std::move(colors);
+    m_NextColor = 0;
     m_CanvasGroup->SetAlpha(0);
     for (auto row = m_puzzleLineParentList.rbegin(); row != m_puzzleLineParentList.rend(); ++row) {
         if (*row) (*row)->Destroy();
@@ -51,7 +53,9 @@ void AnswerRegion::LoadLevel(const PuzzleLevelHistory& history) {
             auto& slot = Instantiate<PuzzleLineWord>(m_PuzzleLineWord, row);
             const float slotWidth = SlotLayout::SlotWidth(word.size());
             slot.GetNode().SetAnchoredPosition({x, 0});
-            slot.SetAnswer(history.PuzzleAnswerDic.At(word), {slotWidth, kSlotHeight}, scale, false);
+            const PuzzleAnswerData& record = history.PuzzleAnswerDic.At(word);
+            slot.SetAnswer(record, {slotWidth, kSlotHeight}, scale, false, record.isFind ? NextColor() : 0);
+            slot.m_OnOpenWord = onOpenWord;
             m_puzzleLineDic.Add(word, slot);
             x += (slotWidth + kAnswerSpacing) * scale;
         }
@@ -73,8 +77,15 @@ void AnswerRegion::ShowExitAni() {
     FadeTo(m_CanvasGroup, 0, 0.4f).SetEase(Ease::OutCubic);
 }
 
+int AnswerRegion::NextColor() {
+    if (m_Colors.empty()) return 0;
+    const int color = m_Colors[m_NextColor];
+    m_NextColor = (m_NextColor + 1) % m_Colors.size();
+    return color;
+}
+
 void AnswerRegion::FindAnswer(const std::string& answer) {
-    if (const auto slot = GetPuzzleLineWord(answer)) slot->FindAnswer();
+    if (const auto slot = GetPuzzleLineWord(answer)) slot->FindAnswer(NextColor());
 }
 
 void AnswerRegion::HintCell(const std::string& answer, int index) {

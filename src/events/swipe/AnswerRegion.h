@@ -20,7 +20,11 @@ class PuzzleLineWord;
 /// bubble that spells the swipe, below the rows.
 class AnswerRegion : public Component {
 public:
-    void LoadLevel(const PuzzleLevelHistory& history);
+    using WordAction = Callback<void(const std::string&)>;
+
+    /// `colors` is the order in which found answers' bars take the seven colours, from the answers found before on;
+    /// a tap on a found answer goes to `onOpenWord`.
+    void LoadLevel(const PuzzleLevelHistory& history, std::vector<int> colors, WordAction onOpenWord);
     void ShowEnterAni();
     void ShowExitAni();
     void FindAnswer(const std::string& answer);
@@ -39,6 +43,10 @@ public:
     Ref<Node> m_PressWord;
 
 private:
+    int NextColor();
+
+    std::vector<int> m_Colors;
+    std::size_t m_NextColor = 0;
     std::vector<Ref<Node>> m_puzzleLineParentList;
     OrderedMap<std::string, Ref<PuzzleLineWord>> m_puzzleLineDic;
 };

@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "events/swipe/LetterRegion.h"
 #include "events/swipe/PuzzleLetter.h"
-#include "events/swipe/SwipeGame.h"
 #include "frame/timer/Timer.h"
 
 namespace lumi::SwipeGame {
@@ -18,18 +17,15 @@ constexpr float kLetterTime = 0.5f;
 
 }  // namespace
 
-const PuzzleAnswerData* LetterRegion::GetGuiAnswerData() const {
-    const auto swipeable = SwipeGame::Instance()->History().GetCanPressAnswerList();
-    const auto first = [&](auto&& test) -> const PuzzleAnswerData* {
-        for (const PuzzleAnswerData* answer : swipeable) {
-            if (test(*answer)) return answer;
-        }
-        return nullptr;
-    };
-    if (const auto* row = first([](const auto& a) { return a.isHorizontal && a.isForward; })) return row;
-    if (const auto* column = first([](const auto& a) { return !a.isHorizontal && a.isForward; })) return column;
-    if (const auto* back = first([](const auto& a) { return a.isHorizontal && !a.isForward; })) return back;
-    return swipeable.empty() ? nullptr : swipeable.front();
+void LetterRegion::ChooseGuideAnswer(const PuzzleLevelHistory& history) {
+    m_GuideAnswer.reset();
+    if (const PuzzleAnswerData* answer = GuideAnswer(history)) m_GuideAnswer = *answer;
+}
+
+void LetterRegion::GuideNext(const PuzzleLevelHistory& history) {
+    if (!m_needGuide) return;
+    ChooseGuideAnswer(history);
+    StartGuide();
 }
 
 void LetterRegion::StartGuide() {
@@ -80,9 +76,8 @@ Routine LetterRegion::StartMoveHand() {
     m_GuideHand->SetPosition(start);
     while (true) {
         if (m_sliding) {
-            const auto& path = SwipeGame::Instance()->PressList();
             for (const auto& tile : letters) {
-                if (tile && std::ranges::count(path, tile->Cell()) == 0) tile->OnCheckLetter(false);
+                if (tile && std::ranges::count(m_PressPath, tile->Cell()) == 0) tile->OnCheckLetter(false);
             }
             m_GuideHand->SetActive(false);
             m_isInGuide = false;

@@ -6,10 +6,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Image.h"
 #include "events/common/TracedWord.h"
-#include "events/swipe/AnswerRegion.h"
 #include "events/swipe/PuzzleLetter.h"
-#include "events/swipe/SwipeGame.h"
-#include "frame/audio/AudioModule.h"
 #include "frame/timer/Timer.h"
 #include "skin/Theme.h"
 
@@ -18,14 +15,9 @@ namespace {
 
 constexpr float kEnterTime = 0.5f;
 
-PuzzleLevelHistory& History() {
-    return SwipeGame::Instance()->History();
-}
-
 }  // namespace
 
-void LetterRegion::LoadLevel(bool needGuide) {
-    m_answerList = SwipeGame::Instance()->Level().GetAnswerList();
+void LetterRegion::LoadLevel(const PuzzleLevelHistory& history, bool needGuide, DragAction onDrag) {
     m_needGuide = needGuide;
     m_isInGuide = false;
     if (m_GuideTimer) m_GuideTimer->DestroyComponent();
@@ -35,10 +27,11 @@ void LetterRegion::LoadLevel(bool needGuide) {
         m_GuideTimer->SetTimer(2, {this, [this] { StartRoutine(StartMoveHand()); }});
     }
     m_GuideHand->SetActive(false);
-    CreatePuzzleLetter();
+    ChooseGuideAnswer(history);
+    CreatePuzzleLetter(history, onDrag);
 }
 
-void LetterRegion::CreatePuzzleLetter() {
+void LetterRegion::CreatePuzzleLetter(const PuzzleLevelHistory& history, const DragAction& onDrag) {
     for (const auto& [cell, tile] : m_allPuzzleLetter) {
         if (tile) tile->GetNode().Destroy();
     }
@@ -46,11 +39,9 @@ void LetterRegion::CreatePuzzleLetter() {
     m_allPuzzleAnswer.clear();
     m_letterArray.clear();
 
-    const PuzzleLevelHistory& history = History();
     const WallGeometry geometry(history);
     m_Shadow->GetNode().SetSizeDelta(geometry.ShadowSize());
     m_Shadow->SetActive(false);
-    const PuzzleLetter::DragAction onDrag{SwipeGame::Instance().Get(), &SwipeGame::OnDrag};
     for (const PuzzleAnswerData* answer : history.GetNotFindAnswer()) {
         auto& tiles = m_allPuzzleAnswer[answer->answer];
         tiles.resize(answer->letterList.size());
@@ -102,8 +93,7 @@ void LetterRegion::ShowExitAni() {
     }
 }
 
-void LetterRegion::ChangeLayout(bool center) {
-    const PuzzleLevelHistory& history = History();
+void LetterRegion::ChangeLayout(const PuzzleLevelHistory& history, bool center) {
     const WallGeometry geometry(history);
     m_Shadow->GetNode().SetSizeDelta(geometry.ShadowSize());
     std::map<IntVector2, Ref<PuzzleLetter>> cells;
@@ -119,27 +109,25 @@ void LetterRegion::ChangeLayout(bool center) {
     for (const auto& [cell, tile] : m_allPuzzleLetter) tile->GetNode().SetAsLastSibling();
 }
 
-void LetterRegion::RebindTiles() {
-    const PuzzleLevelHistory& history = History();
+void LetterRegion::RebindTiles(const PuzzleLevelHistory& history) {
     m_allPuzzleAnswer.clear();
     for (const PuzzleAnswerData* answer : history.GetNotFindAnswer()) {
         m_allPuzzleAnswer[answer->answer].resize(answer->letterList.size());
     }
+    const WallCells cells(history);
     for (const auto& [cell, tile] : m_allPuzzleLetter) {
-        const PuzzleLetterData* record = LetterAtCell(history, cell);
+        const PuzzleLetterData* record = cells.At(cell);
         if (!tile || !record) continue;
         tile->Rebind(*record);
         m_allPuzzleAnswer[record->answer].at(record->index) = tile;
     }
 }
 
-void LetterRegion::ShowPressWord(bool isPress) {
-    const auto& path = SwipeGame::Instance()->PressList();
+void LetterRegion::ShowPressWord(const std::vector<IntVector2>& path, bool isPress) {
+    m_PressPath = path;
     std::string text;
     for (const IntVector2 cell : path) {
-        if (const auto tile = TileAt(cell)) {
-            if (const PuzzleLetterData* record = LetterAtCell(History(), cell)) text += record->letter;
-        }
+        if (const auto tile = TileAt(cell)) text += tile->Letter();
     }
     const bool wasSliding = m_sliding;
     m_sliding = !path.empty();
@@ -165,18 +153,11 @@ void LetterRegion::SelectedLetter(IntVector2 cell, bool isCheck) {
     tile->OnCheckLetter(isCheck);
 }
 
-void LetterRegion::CheckAnswer(std::vector<IntVector2> path, double duration) {
-    PuzzleLevelHistory& history = History();
-    const SwipeJudgement judged = JudgeSwipe(history, std::move(path), duration);
+std::vector<Vector2> LetterRegion::ShowSwipe(const PuzzleLevelHistory& history, const SwipeJudgement& judged) {
     if (judged.dropped) SelectedLetter(*judged.dropped, false);
     if (judged.added) SelectedLetter(*judged.added, true);
-    PlaySound(judged.sound);
-
     const bool found = judged.result == PressResult::Answer;
-    if (found && !judged.exact) {
-        ExchangeLetters(history, judged.path, judged.text);
-        RebindTiles();
-    }
+    if (found && !judged.exact) RebindTiles(history);
     std::vector<Vector2> positions;
     for (const IntVector2 cell : judged.path) {
         const auto tile = TileAt(cell);
@@ -185,28 +166,11 @@ void LetterRegion::CheckAnswer(std::vector<IntVector2> path, double duration) {
         tile->OnPressOver(judged.result, judged.horizontal);
         if (found) m_allPuzzleLetter.erase(cell);
     }
-    if (judged.result == PressResult::AnswerRepeat) {
-        if (const auto answers = SwipeGame::Instance()->m_AnswerRegion) answers->ShowAnswerRepeatAni(judged.text);
-    }
-    if (!found) return;
+    if (!found) return positions;
     m_allPuzzleAnswer.erase(judged.text);
     std::erase(m_letterArray, Ref<PuzzleLetter>());
-    history.AddPuzzleAnswer(judged.text, -1, HintType::Default);
-    FindAnswerSuccess(judged.exact, judged.text);
-    SwipeGame::Instance()->FindAnswer(judged.text, positions);
-}
-
-void LetterRegion::FindAnswerSuccess(bool exact, const std::string& answer) {
-    const auto game = SwipeGame::Instance();
-    if (History().IsComplete()) {
-        m_Shadow->GetNode().SetSizeDelta({0, 0});
-        game->GameComplete();
-    } else if (exact) {
-        game->DropNewPuzzleLayout(answer);
-    } else {
-        game->CreateNewPuzzleLayout();
-    }
-    if (m_needGuide) StartGuide();
+    if (history.IsComplete()) m_Shadow->GetNode().SetSizeDelta({0, 0});
+    return positions;
 }
 
 void LetterRegion::HintLetter(const std::string& answer, int index) {

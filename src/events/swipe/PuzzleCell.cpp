@@ -42,7 +42,9 @@ Vector2 PuzzleCell::GetTextPosition() const {
 void BuildPuzzleCell(Node& root) {
     auto& cell = root.Add<PuzzleCell>();
     cell.m_Rect = Placed(root).Size(73, 81);
-    skin::Card(root, "Back", skin::kSand, 14).Stretch(4, 4, 4, 4);
+    const auto back = skin::Card(root, "Back", skin::kSand, 14).Stretch(4, 4, 4, 4);
+    // Sand on the cream card is faint; the rim shows where each letter will go.
+    skin::Border(back, "Rim", skin::kInk.WithAlpha(0.55f), 14, 3);
     cell.m_Text = skin::Label(root, "Text", skin::kHeading.Sized(52).Overflowing()).Stretch();
 }
 

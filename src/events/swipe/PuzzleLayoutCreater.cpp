@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "frame/grid/IntVector3.h"
 
 namespace lumi::SwipeGame {
 namespace {
@@ -28,6 +29,44 @@ constexpr IntVector2 kSides[] = {IntVector2::left, IntVector2::down, IntVector2:
 
 }  // namespace
 
+/// The wall being built or let fall: which letter stands in each cell, the answers placed so far and how each was
+/// placed.
+class PuzzleLayoutCreater::Board {
+public:
+    explicit Board(int width) : m_RangeV2(width, width) {}
+
+    std::optional<PuzzleAnswerMap> Attempt(const std::vector<std::string>& answers,
+                                           const std::vector<PuzzleAnswerData>* notFindAnswer, Random& random,
+                                           int budget);
+    bool DropNewPuzzleLayout(const PuzzleAnswerData& findAnswer, std::vector<PuzzleAnswerData>& notFindAnswer);
+
+private:
+    struct Candidate {
+        IntVector2 start;
+        IntVector2 step;
+    };
+    /// Which letter of the answer map stands in a cell.
+    struct LetterRef {
+        std::string answer;
+        std::size_t position = 0;
+    };
+
+    bool TryAddNewAnswer(const std::string& answer, const PuzzleAnswerData* record, IntVector3& history, Random& random,
+                         PuzzleAnswerData& placed);
+    std::optional<Candidate> GetCanAddIntVector2(int length, bool horizontal, int& counter);
+    bool GetCanAddIntVector2(IntVector2 start, IntVector2 step, int length, bool isRow) const;
+    void MovePeer(const std::vector<IntVector2>& cells, IntVector2 push);
+    bool Drop(const PuzzleAnswerData& found);
+    void AddLetters(const PuzzleAnswerData& answer);
+    void RemoveLetters(const PuzzleAnswerData& answer);
+    bool OnBoard(IntVector2 cell) const { return m_RangeV2.CheckInRange(cell, false); }
+
+    OrderedMap<IntVector2, LetterRef> puzzleCellDic;
+    PuzzleAnswerMap answerDic;
+    OrderedMap<std::string, IntVector3> answerHistory;
+    IntVector2 m_RangeV2;
+};
+
 int PuzzleLayoutCreater::BoardWidth(const std::vector<std::string>& answers) {
     std::size_t letters = 0;
     std::size_t longest = 0;
@@ -41,7 +80,7 @@ int PuzzleLayoutCreater::BoardWidth(const std::vector<std::string>& answers) {
 
 std::optional<PuzzleLayoutCreater::Placed> PuzzleLayoutCreater::Layout(int width, std::vector<std::string> answers,
                                                                        const std::vector<PuzzleAnswerData>* records,
-                                                                       Random& random) {
+                                                                       Random& random) const {
     const int widest = width + kWidening;
     for (int w = width; w <= widest; ++w) {
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -60,11 +99,19 @@ std::optional<PuzzleLayoutCreater::Placed> PuzzleLayoutCreater::Layout(int width
 
 std::optional<PuzzleAnswerMap> PuzzleLayoutCreater::GetNewPuzzleLayout(
     int widthMaxNum, const std::vector<std::string>& answers, const std::vector<PuzzleAnswerData>* notFindAnswer,
-    Random& random, int budget) {
-    m_RangeV2 = {widthMaxNum, widthMaxNum};
-    puzzleCellDic.Clear();
-    answerDic.Clear();
-    answerHistory.Clear();
+    Random& random, int budget) const {
+    return Board(widthMaxNum).Attempt(answers, notFindAnswer, random, budget);
+}
+
+bool PuzzleLayoutCreater::DropNewPuzzleLayout(const PuzzleAnswerData& findAnswer,
+                                              std::vector<PuzzleAnswerData>& notFindAnswer) const {
+    // The width only bounds new answers; a fall stays within the wall.
+    return Board(0).DropNewPuzzleLayout(findAnswer, notFindAnswer);
+}
+
+std::optional<PuzzleAnswerMap> PuzzleLayoutCreater::Board::Attempt(const std::vector<std::string>& answers,
+                                                                   const std::vector<PuzzleAnswerData>* notFindAnswer,
+                                                                   Random& random, int budget) {
     std::deque<std::string> pending(answers.begin(), answers.end());
 
     for (int steps = 0; !pending.empty(); ++steps) {
@@ -113,8 +160,8 @@ std::optional<PuzzleAnswerMap> PuzzleLayoutCreater::GetNewPuzzleLayout(
     return answerDic;
 }
 
-bool PuzzleLayoutCreater::TryAddNewAnswer(const std::string& answer, const PuzzleAnswerData* record,
-                                          IntVector3& history, Random& random, PuzzleAnswerData& placed) {
+bool PuzzleLayoutCreater::Board::TryAddNewAnswer(const std::string& answer, const PuzzleAnswerData* record,
+                                                 IntVector3& history, Random& random, PuzzleAnswerData& placed) {
     const bool forward = random.Unit() < kForwardChance;
     if (history.z > 2) return false;
     const int length = static_cast<int>(answer.size());
@@ -148,8 +195,8 @@ bool PuzzleLayoutCreater::TryAddNewAnswer(const std::string& answer, const Puzzl
     return true;
 }
 
-std::optional<PuzzleLayoutCreater::Candidate> PuzzleLayoutCreater::GetCanAddIntVector2(int length, bool horizontal,
-                                                                                       int& counter) {
+auto PuzzleLayoutCreater::Board::GetCanAddIntVector2(int length, bool horizontal, int& counter)
+    -> std::optional<Candidate> {
     const IntVector2 step = horizontal ? IntVector2::right : IntVector2::up;
     if (puzzleCellDic.empty()) {
         counter = 1;
@@ -190,7 +237,7 @@ std::optional<PuzzleLayoutCreater::Candidate> PuzzleLayoutCreater::GetCanAddIntV
     return std::nullopt;
 }
 
-bool PuzzleLayoutCreater::GetCanAddIntVector2(IntVector2 start, IntVector2 step, int length, bool isRow) const {
+bool PuzzleLayoutCreater::Board::GetCanAddIntVector2(IntVector2 start, IntVector2 step, int length, bool isRow) const {
     for (int p = 0; p < length; ++p) {
         const IntVector2 cell = start + p * step;
         if (!OnBoard(cell)) return false;
@@ -200,7 +247,7 @@ bool PuzzleLayoutCreater::GetCanAddIntVector2(IntVector2 start, IntVector2 step,
     return true;
 }
 
-void PuzzleLayoutCreater::MovePeer(const std::vector<IntVector2>& cells, IntVector2 push) {
+void PuzzleLayoutCreater::Board::MovePeer(const std::vector<IntVector2>& cells, IntVector2 push) {
     std::vector<LetterRef> moved;
     moved.reserve(cells.size());
     for (const IntVector2 cell : cells) {
@@ -212,10 +259,8 @@ void PuzzleLayoutCreater::MovePeer(const std::vector<IntVector2>& cells, IntVect
     for (std::size_t i = 0; i < cells.size(); ++i) puzzleCellDic.Add(cells[i] + push, std::move(moved[i]));
 }
 
-bool PuzzleLayoutCreater::DropNewPuzzleLayout(const PuzzleAnswerData& findAnswer,
-                                              std::vector<PuzzleAnswerData>& notFindAnswer) {
-    puzzleCellDic.Clear();
-    answerDic.Clear();
+bool PuzzleLayoutCreater::Board::DropNewPuzzleLayout(const PuzzleAnswerData& findAnswer,
+                                                     std::vector<PuzzleAnswerData>& notFindAnswer) {
     for (const PuzzleAnswerData& record : notFindAnswer) {
         answerDic.Add(record.answer, record);
         AddLetters(record);
@@ -225,7 +270,7 @@ bool PuzzleLayoutCreater::DropNewPuzzleLayout(const PuzzleAnswerData& findAnswer
     return changed;
 }
 
-bool PuzzleLayoutCreater::Drop(const PuzzleAnswerData& found) {
+bool PuzzleLayoutCreater::Board::Drop(const PuzzleAnswerData& found) {
     const IntVector2 first = found.letterList.front().intV2;
     const IntVector2 last = found.letterList.back().intV2;
     std::vector<IntVector2> above;
@@ -261,7 +306,7 @@ bool PuzzleLayoutCreater::Drop(const PuzzleAnswerData& found) {
     return changed;
 }
 
-void PuzzleLayoutCreater::AddLetters(const PuzzleAnswerData& answer) {
+void PuzzleLayoutCreater::Board::AddLetters(const PuzzleAnswerData& answer) {
     for (std::size_t p = 0; p < answer.letterList.size(); ++p) {
         if (!puzzleCellDic.Add(answer.letterList[p].intV2, {answer.answer, p})) {
             LogWarning("请检查TryAddNewAnswer的错误！");
@@ -269,7 +314,7 @@ void PuzzleLayoutCreater::AddLetters(const PuzzleAnswerData& answer) {
     }
 }
 
-void PuzzleLayoutCreater::RemoveLetters(const PuzzleAnswerData& answer) {
+void PuzzleLayoutCreater::Board::RemoveLetters(const PuzzleAnswerData& answer) {
     for (const PuzzleLetterData& letter : answer.letterList) puzzleCellDic.Remove(letter.intV2);
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/platform/Random.h"
 #include "events/swipe/PuzzleLevelHistory.h"
-#include "frame/grid/IntVector3.h"
 #include "frame/singleton/Singleton.h"
 
 namespace lumi::SwipeGame {
@@ -19,6 +18,9 @@ namespace lumi::SwipeGame {
 ///
 /// Taking back in this way can go round for ever, so one attempt has a budget of steps; a spent budget starts again in
 /// a new order, and a level that none of its attempts can lay out gets a wider board.
+///
+/// Each call works on tables of its own and keeps nothing, so the generator, the fall during play and the wall check
+/// can share the run's one, even inside one another.
 class PuzzleLayoutCreater : public Singleton<PuzzleLayoutCreater> {
 public:
     struct Placed {
@@ -34,42 +36,20 @@ public:
     /// those answers' records, which keep their letters' hints; without them new records are made. Nothing only when
     /// the answers cannot be laid out even on the widest board.
     std::optional<Placed> Layout(int width, std::vector<std::string> answers,
-                                 const std::vector<PuzzleAnswerData>* records, Random& random);
+                                 const std::vector<PuzzleAnswerData>* records, Random& random) const;
 
     /// One bounded attempt in the given order: the placed answers, or nothing when some answer could not be placed.
     std::optional<PuzzleAnswerMap> GetNewPuzzleLayout(int widthMaxNum, const std::vector<std::string>& answers,
                                                       const std::vector<PuzzleAnswerData>* notFindAnswer,
-                                                      Random& random, int budget);
+                                                      Random& random, int budget) const;
 
     /// Lets the wall fall into the place of a found answer and closes empty columns; true when any letter moved or
     /// the wall lost columns at its right. The open answers' records get their new cells.
-    bool DropNewPuzzleLayout(const PuzzleAnswerData& findAnswer, std::vector<PuzzleAnswerData>& notFindAnswer);
+    bool DropNewPuzzleLayout(const PuzzleAnswerData& findAnswer, std::vector<PuzzleAnswerData>& notFindAnswer) const;
 
 private:
-    struct Candidate {
-        IntVector2 start;
-        IntVector2 step;
-    };
-    /// Which letter of the answer map stands in a cell.
-    struct LetterRef {
-        std::string answer;
-        std::size_t position = 0;
-    };
-
-    bool TryAddNewAnswer(const std::string& answer, const PuzzleAnswerData* record, IntVector3& history, Random& random,
-                         PuzzleAnswerData& placed);
-    std::optional<Candidate> GetCanAddIntVector2(int length, bool horizontal, int& counter);
-    bool GetCanAddIntVector2(IntVector2 start, IntVector2 step, int length, bool isRow) const;
-    void MovePeer(const std::vector<IntVector2>& cells, IntVector2 push);
-    bool Drop(const PuzzleAnswerData& found);
-    void AddLetters(const PuzzleAnswerData& answer);
-    void RemoveLetters(const PuzzleAnswerData& answer);
-    bool OnBoard(IntVector2 cell) const { return m_RangeV2.CheckInRange(cell, false); }
-
-    OrderedMap<IntVector2, LetterRef> puzzleCellDic;
-    PuzzleAnswerMap answerDic;
-    OrderedMap<std::string, IntVector3> answerHistory;
-    IntVector2 m_RangeV2;
+    /// The tables of one call.
+    class Board;
 };
 
 }  // namespace lumi::SwipeGame

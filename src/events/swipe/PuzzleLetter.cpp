@@ -53,6 +53,7 @@ void PuzzleLetter::Init(const PuzzleLetterData& record, Vector2 restingPosition,
 void PuzzleLetter::Rebind(const PuzzleLetterData& record) {
     m_Answer = record.answer;
     m_Index = record.index;
+    m_Letter = record.letter;
     m_IsHint = record.IsLetterHinted();
     m_Text->SetText(std::string(1, record.letter));
 }

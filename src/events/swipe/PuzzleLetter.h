@@ -40,6 +40,7 @@ public:
 
     const std::string& Answer() const { return m_Answer; }
     int Index() const { return m_Index; }
+    char Letter() const { return m_Letter; }
     IntVector2 Cell() const { return m_IntVector2; }
     LetterState DefaultState() const { return m_DefaultState; }
 
@@ -62,6 +63,7 @@ private:
 
     std::string m_Answer;
     int m_Index = 0;
+    char m_Letter = ' ';
     IntVector2 m_IntVector2;
     Vector2 m_NowAnchorPos{0};
     float m_LetterSize = 0;

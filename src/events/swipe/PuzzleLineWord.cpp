@@ -9,7 +9,6 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "events/swipe/PuzzleCell.h"
-#include "events/swipe/SwipeGame.h"
 #include "frame/effects/LineSpaceEffect.h"
 #include "frame/util/ExtensionMethod.h"
 #include "skin/Effects.h"
@@ -37,19 +36,21 @@ void PuzzleLineWord::Start() {
     m_AnswerBtn->onClick.Add({this, &PuzzleLineWord::OnClickAnswerBtn});
 }
 
-void PuzzleLineWord::SetAnswer(const PuzzleAnswerData& record, Vector2 size, float scale, bool canPress) {
+void PuzzleLineWord::SetAnswer(const PuzzleAnswerData& record, Vector2 size, float scale, bool canPress,
+                               int colorIndex) {
     m_Answer = record.answer;
     m_IsFind = record.isFind;
     m_Rect->SetSizeDelta(size * scale);
     m_Scaler->SetSizeDelta(size);
     m_Scaler->SetLocalScale(scale);
+    m_Reach->Fit(size);
     m_NumText->SetText(std::to_string(m_Answer.size()));
     m_AnswerText->SetText(m_Answer);
     m_Particle->SetActive(false);
     if (m_IsFind) {
         m_Grid->SetActive(false);
         m_OutLineNumGo->SetActive(false);
-        TakeColor();
+        TakeColor(colorIndex);
         m_FindContent->SetActive(true);
         return;
     }
@@ -66,18 +67,17 @@ void PuzzleLineWord::SetAnswer(const PuzzleAnswerData& record, Vector2 size, flo
     m_OutLineNumGo->SetActive(canPress);
 }
 
-void PuzzleLineWord::TakeColor() {
-    const auto game = SwipeGame::Instance();
-    m_ColorIndex = game ? game->GetNextColorIndex() : 0;
+void PuzzleLineWord::TakeColor(int colorIndex) {
+    m_ColorIndex = colorIndex;
     m_AnswerBG->SetColor(SlotColor(m_ColorIndex));
 }
 
-void PuzzleLineWord::FindAnswer() {
+void PuzzleLineWord::FindAnswer(int colorIndex) {
     m_IsFind = true;
     m_Particle->SetActive(true);
     m_OutLineNumGo->SetActive(false);
     for (const auto& cell : m_PuzzleCells) cell->FindCell();
-    TakeColor();
+    TakeColor(colorIndex);
     PlayShowAni();
 }
 
@@ -136,7 +136,7 @@ Ref<LineSpaceEffect> PuzzleLineWord::PlayCompleteAni() {
 }
 
 void PuzzleLineWord::OnClickAnswerBtn() {
-    if (const auto game = SwipeGame::Instance(); game && m_IsFind) game->ShowDictionary(m_Answer);
+    if (m_IsFind) m_OnOpenWord(m_Answer);
 }
 
 void BuildPuzzleLineWord(Node& root) {
@@ -151,6 +151,8 @@ void BuildPuzzleLineWord(Node& root) {
     slot.m_AnswerText = skin::Label(slot.m_FindContent, "AnswerText", skin::kLight.Sized(50)).Stretch(10, 0, 10, 0);
     Placed(*slot.m_FindContent).With<TouchArea>();
     slot.m_AnswerBtn = Placed(*slot.m_FindContent).With<Button>();
+    slot.m_Reach = Make<WordReach>(slot.m_FindContent, "Reach");
+    slot.m_Reach->m_Word = root;
     slot.m_Particle = skin::Twinkle(slot.m_Scaler, "Particle").Stretch();
     const auto light = Group(root, "LineSpaceEffect");
     BuildLineSpaceEffect(*light);

@@ -5,6 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Scene.h"
+#include "events/common/WordReach.h"
 #include "events/swipe/PuzzleLevelHistory.h"
 
 namespace lumi {
@@ -25,9 +26,10 @@ Color SlotColor(int colorIndex);
 /// One answer's slot above the wall: a cell for each letter until the word is found, then the word on a bar of colour.
 class PuzzleLineWord : public Component {
 public:
-    void SetAnswer(const PuzzleAnswerData& record, Vector2 size, float scale, bool canPress);
-    /// The flying letters have arrived.
-    void FindAnswer();
+    /// A found answer's bar shows the colour of that index (`SlotColor`).
+    void SetAnswer(const PuzzleAnswerData& record, Vector2 size, float scale, bool canPress, int colorIndex);
+    /// The flying letters have arrived; the bar takes the colour of that index.
+    void FindAnswer(int colorIndex);
     void HintCell(int index);
     /// In the world; the slot's centre for an index outside the word.
     Vector2 GetTextPosition(int index) const;
@@ -49,14 +51,18 @@ public:
     Ref<Image> m_AnswerBG;
     Ref<Text> m_AnswerText;
     Ref<Button> m_AnswerBtn;
+    /// Takes the touches around the found answer, so that it can be pressed as a larger button can.
+    Ref<WordReach> m_Reach;
     Ref<ParticleSystem> m_Particle;
     Ref<LineSpaceEffect> m_LineSpaceEffect;
+    /// A tap on the found answer shows it in the dictionary.
+    Callback<void(const std::string&)> m_OnOpenWord;
 
 protected:
     void Start() override;
 
 private:
-    void TakeColor();
+    void TakeColor(int colorIndex);
     void PlayShowAni();
 
     std::string m_Answer;

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/common/EventScene.h"
 #include "events/swipe/AnswerRegion.h"
 #include "events/swipe/LetterRegion.h"
 #include "frame/widgets/ButtonTouchEffect.h"
@@ -15,9 +16,8 @@
 namespace lumi::SwipeGame {
 namespace {
 
-constexpr float kTime = 0.3f;
-constexpr float kBackBtnOffX = -170, kBackBtnX = 79.5f;
-constexpr float kMoneyOffX = 350, kMoneyX = 0;
+constexpr float kTime = kFrameTime;
+constexpr TopBarPlaces kBar = kSwipeTopBar;
 
 }  // namespace
 
@@ -30,8 +30,8 @@ void SwipeGame::HideFrame() {
     m_ThemeGroup->SetAlpha(0);
     m_BottomImage->SetAlpha(0);
     for (const auto& button : PropButtons()) button->SetLocalScale(0);
-    m_BackBtn->GetNode().SetAnchoredPosition({kBackBtnOffX, m_BackBtn->GetNode().AnchoredPosition().y});
-    m_MoneyButton->GetNode().SetAnchoredPosition({kMoneyOffX, m_MoneyButton->GetNode().AnchoredPosition().y});
+    m_BackBtn->GetNode().SetAnchoredPosition({kBar.closeOffX, m_BackBtn->GetNode().AnchoredPosition().y});
+    m_MoneyButton->GetNode().SetAnchoredPosition({kBar.moneyOffX, m_MoneyButton->GetNode().AnchoredPosition().y});
     m_DictionaryBtn->GetNode().SetLocalScale(0);
     m_GuideMask->SetActive(false);
 }
@@ -46,8 +46,8 @@ void SwipeGame::PlayEnterAni() {
                      .Join(FadeTo(m_BottomImage, 1, kTime));
     for (const auto& button : PropButtons()) m_SceneAni.Join(ScaleTo(button, 1, kTime).SetEase(Ease::OutBack));
     if (m_BackBtn->GetNode().AnchoredPosition().x < 0) {
-        m_SceneAni.Join(MoveXTo(m_BackBtn, Space::Anchored, kBackBtnX, kTime).SetEase(Ease::OutBack))
-            .Join(MoveXTo(m_MoneyButton, Space::Anchored, kMoneyX, kTime).SetEase(Ease::OutBack));
+        m_SceneAni.Join(MoveXTo(m_BackBtn, Space::Anchored, kBar.closeX, kTime).SetEase(Ease::OutBack))
+            .Join(MoveXTo(m_MoneyButton, Space::Anchored, kBar.moneyX, kTime).SetEase(Ease::OutBack));
     }
 }
 
@@ -65,8 +65,8 @@ void SwipeGame::PlayExitAni(Action action) {
     m_SceneAni = Sequence(this)
                      .Append(FadeTo(m_LevelText, 0, kTime))
                      .Join(FadeTo(m_ThemeGroup, 0, kTime))
-                     .Join(MoveXTo(m_BackBtn, Space::Anchored, kBackBtnOffX, kTime).SetEase(Ease::InBack))
-                     .Join(MoveXTo(m_MoneyButton, Space::Anchored, kMoneyOffX, kTime).SetEase(Ease::InBack))
+                     .Join(MoveXTo(m_BackBtn, Space::Anchored, kBar.closeOffX, kTime).SetEase(Ease::InBack))
+                     .Join(MoveXTo(m_MoneyButton, Space::Anchored, kBar.moneyOffX, kTime).SetEase(Ease::InBack))
                      .Join(ScaleTo(m_DictionaryBtn, 0, kTime).SetEase(Ease::InBack));
     if (m_GameState == GameState::Start) {
         m_SceneAni.Join(FadeTo(m_BottomImage, 0, kTime));
@@ -76,14 +76,6 @@ void SwipeGame::PlayExitAni(Action action) {
     }
     if (m_GameState != GameState::Ready) m_SceneAni.AppendInterval(0.5f);
     m_SceneAni.AppendCallback(std::move(action));
-}
-
-void SwipeGame::ShowDictionaryButton(bool shown) {
-    m_DictionaryBtn->ControllerBtnEnable(false);
-    KillTweens(m_DictionaryBtn->GetNode());
-    ScaleTo(m_DictionaryBtn, shown ? 1.0f : 0.0f, kTime)
-        .SetEase(shown ? Ease::OutBack : Ease::InBack)
-        .OnComplete({this, [this, shown] { m_DictionaryBtn->ControllerBtnEnable(shown); }});
 }
 
 }  // namespace lumi::SwipeGame

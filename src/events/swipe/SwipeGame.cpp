@@ -59,7 +59,7 @@ void SwipeGame::Start() {
 void SwipeGame::LoadLevel() {
     m_GameState = GameState::Ready;
     m_CanvasGroup->SetBlocksRaycasts(false);
-    InitAnswerColorList();
+    const std::vector<int> colors = ShuffleAnswerColors();
     m_HasLevel = GetGameLevel();
     if (!m_HasLevel)
         return LogWarning("There is no swipe level at index {}", PlayerDataModule::Instance().CurrentSwipeLevel());
@@ -70,14 +70,14 @@ void SwipeGame::LoadLevel() {
         AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Play_SwipeGame_Level,
                                                std::to_string(m_gamePuzzleLevel.level));
     }
-    ShowDictionaryButton(!m_puzzleLevelHistory.FindWordList.empty());
+    ShowDictionaryButton(m_DictionaryBtn, !m_puzzleLevelHistory.FindWordList.empty());
     const bool needGuide = m_gamePuzzleLevel.level == 1 && !GameDefine::GuideSwipeLevel.Get();
 
-    m_AnswerRegion->LoadLevel(m_puzzleLevelHistory);
-    m_LetterRegion->LoadLevel(needGuide);
+    m_AnswerRegion->LoadLevel(m_puzzleLevelHistory, colors, {this, &SwipeGame::ShowDictionary});
+    m_LetterRegion->LoadLevel(m_puzzleLevelHistory, needGuide, {this, &SwipeGame::OnDrag});
     m_FlyLetter->m_letterSize = m_puzzleLevelHistory.LetterSize;
     m_pressLetterList.clear();
-    m_LetterRegion->ShowPressWord(false);
+    m_LetterRegion->ShowPressWord(m_pressLetterList, false);
     m_LevelText->SetText(RunLevelTitle(kEvent));
     m_ThemeText->SetText(ToUpper(m_gamePuzzleLevel.themeString));
 
@@ -124,24 +124,17 @@ void SwipeGame::SaveLevelHistory(bool isSave) {
     if (isSave) PlayerPrefsUtil::SetString(GameDefine::SwipeGameHistory, m_puzzleLevelHistory.ToJson());
 }
 
-void SwipeGame::InitAnswerColorList() {
-    m_CurrentColorList.clear();
+std::vector<int> SwipeGame::ShuffleAnswerColors() const {
+    std::vector<int> colors;
     for (int i = 0; i < kColorCount; ++i) {
-        const int place = Rng().Range(0, static_cast<int>(m_CurrentColorList.size()) + 1);
-        m_CurrentColorList.insert(m_CurrentColorList.begin() + place, i);
+        const int place = Rng().Range(0, static_cast<int>(colors.size()) + 1);
+        colors.insert(colors.begin() + place, i);
     }
-    m_ColorIndex = 0;
-}
-
-int SwipeGame::GetNextColorIndex() {
-    if (m_CurrentColorList.empty()) InitAnswerColorList();
-    const int color = m_CurrentColorList[m_ColorIndex];
-    m_ColorIndex = (m_ColorIndex + 1) % static_cast<int>(m_CurrentColorList.size());
-    return color;
+    return colors;
 }
 
 void SwipeGame::CheckCanShowDictionary() {
-    if (m_puzzleLevelHistory.FindWordList.size() == 1) ShowDictionaryButton(true);
+    if (m_puzzleLevelHistory.FindWordList.size() == 1) ShowDictionaryButton(m_DictionaryBtn, true);
 }
 
 void SwipeGame::FindAnswer(const std::string& answer, const std::vector<Vector2>& tilePositions) {
@@ -158,7 +151,7 @@ void SwipeGame::DropNewPuzzleLayout(const std::string& answer) {
     const bool changed = lumi::SwipeGame::DropNewPuzzleLayout(m_puzzleLevelHistory, answer);
     if (m_puzzleLevelHistory.GetCanPressAnswerList().empty()) return CreateNewPuzzleLayout();
     SaveLevelHistory();
-    if (changed) m_LetterRegion->ChangeLayout(false);
+    if (changed) m_LetterRegion->ChangeLayout(m_puzzleLevelHistory, false);
     RefreshHintButtons();
 }
 
@@ -170,7 +163,7 @@ void SwipeGame::CreateNewPuzzleLayout() {
     lumi::SwipeGame::CreateNewPuzzleLayout(m_puzzleLevelHistory, m_createLayoutList, Rng());
     SaveLevelHistory();
     m_FlyLetter->m_letterSize = m_puzzleLevelHistory.LetterSize;
-    m_LetterRegion->ChangeLayout(true);
+    m_LetterRegion->ChangeLayout(m_puzzleLevelHistory, true);
     RefreshHintButtons();
 }
 

@@ -35,17 +35,6 @@ public:
     GameState State() const { return m_GameState; }
     PuzzleLevelHistory& History() { return m_puzzleLevelHistory; }
     const ThemeLevel& Level() const { return m_gamePuzzleLevel; }
-    std::vector<IntVector2>& PressList() { return m_pressLetterList; }
-    int GetNextColorIndex();
-
-    // What the board calls.
-    void OnDrag(IntVector2 cell);
-    /// Flies the letters from the tiles' places to the slot, and saves unless the level is complete.
-    void FindAnswer(const std::string& answer, const std::vector<Vector2>& tilePositions);
-    void DropNewPuzzleLayout(const std::string& answer);
-    void CreateNewPuzzleLayout();
-    void GameComplete();
-    void ShowDictionary(const std::string& word);
 
     /// Blocks touches while a level loads and while the scene is left.
     Ref<CanvasGroup> m_CanvasGroup;
@@ -81,17 +70,25 @@ private:
     /// Takes up the saved state when it fits the level; else makes a new one. True when it was new.
     bool GetLevelHistory();
     void SaveLevelHistory(bool isSave = true);
-    void InitAnswerColorList();
+    /// The order in which the found answers' bars take the seven colours.
+    std::vector<int> ShuffleAnswerColors() const;
     void CheckCanShowDictionary();
+    void ShowDictionary(const std::string& word);
     Routine ShowCompleteDialog();
     void OnClickBack();
     void ExitGamePuzzle();
 
-    // The swipe.
+    // The swipe, and what a find does to the wall.
     void Update() override;
+    void OnDrag(IntVector2 cell);
     void OnStartDrag(IntVector2 cell);
     void OnEnterDrag(IntVector2 cell);
     void OnDragOver();
+    /// Flies the letters from the tiles' places to the slot, and saves unless the level is complete.
+    void FindAnswer(const std::string& answer, const std::vector<Vector2>& tilePositions);
+    void DropNewPuzzleLayout(const std::string& answer);
+    void CreateNewPuzzleLayout();
+    void GameComplete();
 
     // The props.
     void BindProps();
@@ -111,7 +108,6 @@ private:
     void PlayEnterAni();
     void PlayExitAni(Action action);
     void PlayCompleteAni();
-    void ShowDictionaryButton(bool shown);
     std::vector<Ref<Node>> PropButtons() const;
 
     ThemeLevel m_gamePuzzleLevel;
@@ -122,8 +118,6 @@ private:
     std::vector<std::string> m_createLayoutList;
     std::vector<IntVector2> m_pressLetterList;
     double m_StartTime = 0;
-    std::vector<int> m_CurrentColorList;
-    int m_ColorIndex = 0;
     Sequence m_SceneAni;
 };
 

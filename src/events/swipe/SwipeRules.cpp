@@ -14,10 +14,10 @@ std::string Note(std::string_view kind, std::size_t count) {
     return fmt::format("letter_{}_{}", kind, std::clamp(static_cast<int>(count), 1, kHighestNote));
 }
 
-std::string Spell(const PuzzleLevelHistory& history, const std::vector<IntVector2>& path) {
+std::string Spell(const WallCells& cells, const std::vector<IntVector2>& path) {
     std::string text;
     for (const IntVector2 cell : path) {
-        if (const PuzzleLetterData* letter = LetterAtCell(history, cell)) text += letter->letter;
+        if (const PuzzleLetterData* letter = cells.At(cell)) text += letter->letter;
     }
     return text;
 }
@@ -28,18 +28,10 @@ bool IsAnswer(const PuzzleLevelHistory& history, const std::string& text) {
 
 }  // namespace
 
-const PuzzleLetterData* LetterAtCell(const PuzzleLevelHistory& history, IntVector2 cell) {
-    for (const PuzzleAnswerData* answer : history.GetNotFindAnswer()) {
-        for (const PuzzleLetterData& letter : answer->letterList) {
-            if (letter.intV2 == cell) return &letter;
-        }
-    }
-    return nullptr;
-}
-
 PathChange EnterCell(std::vector<IntVector2>& path, IntVector2 cell, const PuzzleLevelHistory& history) {
     PathChange change;
     if (path.empty()) return change;
+    const WallCells cells(history);
     const IntVector2 first = path.front();
     const std::size_t before = path.size();
     const auto trimTo = [&](std::size_t length) {
@@ -60,7 +52,7 @@ PathChange EnterCell(std::vector<IntVector2>& path, IntVector2 cell, const Puzzl
     trimTo(static_cast<std::size_t>(distance) + 1);
     for (int k = 1; k <= distance; ++k) {
         const IntVector2 next = first + k * unit;
-        if (!LetterAtCell(history, next)) {
+        if (!cells.At(next)) {
             const std::size_t kept = path.size();
             trimTo(static_cast<std::size_t>(k));
             change.sound = Note(path.size() < kept ? "deselect" : "select", before);
@@ -82,8 +74,9 @@ PathChange EnterCell(std::vector<IntVector2>& path, IntVector2 cell, const Puzzl
 
 SwipeJudgement JudgeSwipe(const PuzzleLevelHistory& history, std::vector<IntVector2> path, double seconds) {
     SwipeJudgement judged;
+    const WallCells cells(history);
     judged.horizontal = path.size() < 2 || path[0].y == path[1].y;
-    judged.text = Spell(history, path);
+    judged.text = Spell(cells, path);
     const auto n = static_cast<double>(path.size());
     const double travel = history.LetterSize * (n - 1);
     const bool quick = path.size() > 1 && (seconds <= 0 || travel / seconds > kQuickSwipeSpeed);
@@ -93,23 +86,23 @@ SwipeJudgement JudgeSwipe(const PuzzleLevelHistory& history, std::vector<IntVect
             path.pop_back();
         } else {
             const IntVector2 beyond = path.back() + (path[1] - path[0]);
-            const PuzzleLetterData* next = LetterAtCell(history, beyond);
+            const PuzzleLetterData* next = cells.At(beyond);
             if (next && IsAnswer(history, judged.text + next->letter)) {
                 judged.added = beyond;
                 path.push_back(beyond);
             }
         }
-        judged.text = Spell(history, path);
+        judged.text = Spell(cells, path);
     }
     judged.path = path;
-    if (path.size() < 3) {
+    // A path that crosses a cell with no open letter spells nothing.
+    if (path.size() < 3 || judged.text.size() != path.size()) {
         judged.sound = "word_invalid";
         return judged;
     }
-    const PuzzleLetterData* first = LetterAtCell(history, path.front());
+    const PuzzleLetterData* first = cells.At(path.front());
     const std::string& own = first->answer;
-    const bool same =
-        std::ranges::all_of(path, [&](IntVector2 cell) { return LetterAtCell(history, cell)->answer == own; });
+    const bool same = std::ranges::all_of(path, [&](IntVector2 cell) { return cells.At(cell)->answer == own; });
     judged.exact = same && first->letter == own.front() && own == judged.text;
     if (judged.exact) {
         judged.result = PressResult::Answer;
@@ -127,12 +120,36 @@ SwipeJudgement JudgeSwipe(const PuzzleLevelHistory& history, std::vector<IntVect
 }
 
 void ExchangeLetters(PuzzleLevelHistory& history, const std::vector<IntVector2>& path, const std::string& answer) {
+    WallCellsOf<PuzzleLevelHistory> cells(history);
+    PuzzleAnswerData& found = history.PuzzleAnswerDic.At(answer);
     for (int i = 0; i < std::ssize(path); ++i) {
-        PuzzleLetterData* own = history.PuzzleAnswerDic.At(answer).LetterAt(i);
-        auto* standing = const_cast<PuzzleLetterData*>(LetterAtCell(history, path[i]));
+        PuzzleLetterData* own = found.LetterAt(i);
+        PuzzleLetterData* standing = cells.At(path[i]);
         if (!own || !standing || own == standing) continue;
-        std::swap(own->intV2, standing->intV2);
+        cells.Trade(*own, *standing);
     }
+}
+
+SwipeJudgement PlaySwipe(PuzzleLevelHistory& history, std::vector<IntVector2> path, double seconds) {
+    SwipeJudgement judged = JudgeSwipe(history, std::move(path), seconds);
+    if (judged.result != PressResult::Answer) return judged;
+    if (!judged.exact) ExchangeLetters(history, judged.path, judged.text);
+    history.AddPuzzleAnswer(judged.text, -1, HintType::Default);
+    return judged;
+}
+
+const PuzzleAnswerData* GuideAnswer(const PuzzleLevelHistory& history) {
+    const auto swipeable = history.GetCanPressAnswerList();
+    const auto first = [&](auto&& test) -> const PuzzleAnswerData* {
+        for (const PuzzleAnswerData* answer : swipeable) {
+            if (test(*answer)) return answer;
+        }
+        return nullptr;
+    };
+    if (const auto* row = first([](const auto& a) { return a.isHorizontal && a.isForward; })) return row;
+    if (const auto* column = first([](const auto& a) { return !a.isHorizontal && a.isForward; })) return column;
+    if (const auto* back = first([](const auto& a) { return a.isHorizontal && !a.isForward; })) return back;
+    return swipeable.empty() ? nullptr : swipeable.front();
 }
 
 WallGeometry::WallGeometry(const PuzzleLevelHistory& history) : side(history.LetterSize) {

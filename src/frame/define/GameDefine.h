@@ -120,6 +120,24 @@ inline constexpr char UseFbPicture[] = "UseFbPicture";
 inline constexpr char FacebookReward[] = "FacebookReward";
 inline constexpr char UserRevenueLastDate[] = "UserRevenueLastDate";
 inline constexpr char GameComplete[] = "GameComplete";
+/// The gift of a scenery that was completed, until it is paid.
+inline constexpr char OwedSceneryGift[] = "OwedSceneryGift";
+/// The day key of a daily puzzle's third star, until its award has been offered.
+inline constexpr char OwedFullStarAward[] = "OwedFullStarAward";
+/// Offerwall coins shown by the reward panel and not yet paid.
+inline constexpr char UnclaimedOfferCoins[] = "UnclaimedOfferCoins";
+
+// The sign-in dialog's own schedule.
+inline constexpr char AppActiveTimes[] = "app_active_times";
+inline constexpr char DailyRewardDate[] = "daily_reward_date";
+/// Set at each level start: whether the sign-in may open by itself after this level.
+inline constexpr StoredFlag ShowDailyReward{"show_daily_reward", false};
+
+// Ad revenue, summed for the value reports.
+inline constexpr char TroasRevenueValue[] = "tROASRevenueValue";
+inline constexpr char RevenueDayOfYear[] = "RevenueDayOfYear";
+inline constexpr char DayRevenueValue[] = "DayRevenueValue";
+inline constexpr char PreviousEventIndex[] = "PreviousEventIndex";
 
 // Things that happen once.
 inline constexpr StoredFlag IsShowRemoveSale{"IsShowRemoveSale", false};
@@ -136,5 +154,7 @@ inline constexpr StoredFlag NeverLogLargeIAP{"NeverLogLargeIAP", true};
 inline constexpr StoredFlag NeverLogMediumIAP{"NeverLogMediumIAP", true};
 inline constexpr StoredFlag NeverLogSmallIAP{"NeverLogSmallIAP", true};
 inline constexpr StoredFlag GuideLineGameSuccess{"GuideLineGameSuccess", false};
+/// The welcome gift of level 12 has been shown.
+inline constexpr StoredFlag Show12LevelGift{"show_12_level_gift", false};
 
 }  // namespace lumi::GameDefine

@@ -14,15 +14,15 @@ void UIManager::OnInit() {
 }
 
 void UIManager::ShowUI(std::string_view path, const Params& params) {
-    Open(std::string(path), &params, nullptr);
+    Open(std::string(path), params, nullptr);
 }
 
 void UIManager::ShowUIAndResiterCallback(std::string_view path, const std::vector<Action>& callbacks,
-                                         const Params* params) {
+                                         const Params& params) {
     Open(std::string(path), params, &callbacks);
 }
 
-void UIManager::Open(std::string path, const Params* params, const std::vector<Action>* callbacks) {
+void UIManager::Open(std::string path, const Params& params, const std::vector<Action>* callbacks) {
     const Template* build = FindTemplate(path);
     if (!build) return LogError("There is no dialog \"{}\"", path);
     if (const UIBase* open = GetUI(path); open && open->UiType == UIType::Message) CloseUI(path);

@@ -1,3 +1,4 @@
+#include "crossword/complete/SceneryGift.h"
 #include "crossword/daily/DailyDataMoudle.h"
 #include "data/net/NetModule.h"
 #include "economy/purchase/PurchaseManager.h"
@@ -43,6 +44,8 @@ void GameManager::Start() {
     ShowSalePassLevel = Rng().Range(0, 2);
     CountGameDay();
     RecordFirstOpen();
+    // A gift that the last game drew and did not live to pay.
+    SceneryGift::Pay();
 }
 
 // The social login is kept between runs, but the account's name, picture and friends may have changed since.

@@ -33,9 +33,9 @@ std::string GetDifferentEnemyName(bool isBoy);
 
 /// Swaps each item, from the last to the first, with one drawn from the whole list.
 template <class T>
-void Reshuffle(std::vector<T>& list) {
+void Reshuffle(std::vector<T>& list, Random& random = Rng()) {
     const int count = static_cast<int>(list.size());
-    for (int i = count - 1; i >= 0; --i) std::swap(list[Rng().Range(0, count)], list[i]);
+    for (int i = count - 1; i >= 0; --i) std::swap(list[random.Range(0, count)], list[i]);
 }
 
 }  // namespace lumi::Util

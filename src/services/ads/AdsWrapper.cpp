@@ -36,35 +36,35 @@ void AdsWrapper::SetShowInterstitialAdNum(int count) {
 }
 
 double AdsWrapper::tROASRevenueValue() {
-    return PlayerPrefsUtil::GetDecimal("tROASRevenueValue");
+    return PlayerPrefsUtil::GetDecimal(GameDefine::TroasRevenueValue);
 }
 
 void AdsWrapper::SettROASRevenueValue(double dollars) {
-    PlayerPrefsUtil::SetDecimal("tROASRevenueValue", dollars);
+    PlayerPrefsUtil::SetDecimal(GameDefine::TroasRevenueValue, dollars);
 }
 
 int AdsWrapper::RevenueDayOfYear() {
-    return PlayerPrefsUtil::GetInt("RevenueDayOfYear");
+    return PlayerPrefsUtil::GetInt(GameDefine::RevenueDayOfYear);
 }
 
 void AdsWrapper::SetRevenueDayOfYear(int day) {
-    PlayerPrefsUtil::SetInt("RevenueDayOfYear", day);
+    PlayerPrefsUtil::SetInt(GameDefine::RevenueDayOfYear, day);
 }
 
 double AdsWrapper::DayRevenueValue() {
-    return PlayerPrefsUtil::GetDecimal("DayRevenueValue");
+    return PlayerPrefsUtil::GetDecimal(GameDefine::DayRevenueValue);
 }
 
 void AdsWrapper::SetDayRevenueValue(double dollars) {
-    PlayerPrefsUtil::SetDecimal("DayRevenueValue", dollars);
+    PlayerPrefsUtil::SetDecimal(GameDefine::DayRevenueValue, dollars);
 }
 
 int AdsWrapper::PreviousEventIndex() {
-    return PlayerPrefsUtil::GetInt("PreviousEventIndex");
+    return PlayerPrefsUtil::GetInt(GameDefine::PreviousEventIndex);
 }
 
 void AdsWrapper::SetPreviousEventIndex(int index) {
-    PlayerPrefsUtil::SetInt("PreviousEventIndex", index);
+    PlayerPrefsUtil::SetInt(GameDefine::PreviousEventIndex, index);
 }
 
 void AdsWrapper::Awake() {

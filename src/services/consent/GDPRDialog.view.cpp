@@ -13,13 +13,16 @@ void BuildGDPRDialog(Node& root) {
     skin::Label(body, "Explain", skin::kBody,
                 "We and our ad partners would like to use data from this device to show you ads that suit you. "
                 "You can play either way.")
-        .Size(780, 300)
+        .Size(720, 300)
         .At(0, 80);
 
     const auto choice = skin::Pressable(body, "ChangeConsentButton", {780, 140}).At(0, -160);
     dialog.ChangeConsentButton = choice;
     const auto box = skin::Card(choice, "Box", skin::kSand, 20).Size(96, 96).At(kLeft, 70, 0);
-    dialog.FillObj = skin::Tick(box, "FillObj", 84);
+    // An edge, so that the empty box reads as one on cream.
+    skin::Border(box, "Rim", skin::kUmber, 20, 5);
+    // Unticked until the player ticks it: consent is the player's own act.
+    dialog.FillObj = skin::Tick(box, "FillObj", 84).Hidden();
     skin::Label(choice, "Agree", skin::kAmount, "Show me ads that suit me").Size(580, 80).At(kLeft, 430, 0);
 
     dialog.ConfirmButton = skin::Button(body, "ConfirmButton", "CONFIRM").At(0, -380);

@@ -84,11 +84,17 @@ TEST_F(DailyTest, ADaysStarsAreStoredBeforeTheyFlyAndTheAwardPaysOnce) {
     Panel().PlayOver({.Key = "20260302", .Star = 3, .Over = 1});
     EXPECT_EQ(Stored("20260302").Star, 3);
     Wait(0.5);
-    // Ended during the flight: the day is kept.
+    // Ended during the flight: the day is kept, and the next visit offers its award, once.
     OpenDaily();
     EXPECT_EQ(Stored("20260302"), (DailyData{.Key = "20260302", .Star = 3, .Over = 1}));
     EXPECT_EQ(Panel().PassProgress->Value(), 3);
     EXPECT_EQ(TextOf("ProgressText"), "3/93");
+    ASSERT_TRUE(WaitUntil([&] { return IsOpen(DailyFullStarAwardPanel::kPath); }, 2));
+    Wait(1);
+    Tap("ReceiveBtn", 2);
+    EXPECT_EQ(PlayerDataModule::Instance().Money(), coins + DailyFullStarAwardPanel::kCoins);
+    OpenDaily();
+    EXPECT_FALSE(IsOpen(DailyFullStarAwardPanel::kPath));
 
     Panel().PlayOver({.Key = "20260301", .Star = 3, .Over = 1});
     EXPECT_TRUE(Shows("ScreenButton"));
@@ -103,7 +109,7 @@ TEST_F(DailyTest, ADaysStarsAreStoredBeforeTheyFlyAndTheAwardPaysOnce) {
     TapAt(receive);
     Wait(2);
     EXPECT_FALSE(IsOpen(DailyFullStarAwardPanel::kPath));
-    EXPECT_EQ(PlayerDataModule::Instance().Money(), coins + DailyFullStarAwardPanel::kCoins);
+    EXPECT_EQ(PlayerDataModule::Instance().Money(), coins + 2 * DailyFullStarAwardPanel::kCoins);
 
     // No better, or no stars at all again: nothing is stored anew.
     Panel().PlayOver({.Key = "20260301", .Star = 2, .Over = 1});

@@ -108,6 +108,53 @@ TEST_F(SwipeRules, AWordSpelledOverOtherTilesTakesThemAndARepeatIsKnown) {
     EXPECT_EQ(again.sound, "answer_word_again");
 }
 
+TEST_F(SwipeRules, AReleasedSwipeChangesTheLevelOnlyByAFind) {
+    const Path signal{{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}};
+    for (const Path& miss : {Path{{7, 0}, {6, 0}, {5, 0}, {4, 0}, {3, 0}, {2, 0}}, Path{{5, 1}, {5, 2}}}) {
+        PuzzleLevelHistory played = wall;
+        EXPECT_EQ(PlaySwipe(played, miss, 1).result, PressResult::Error);
+        EXPECT_EQ(played.ToJson(), wall.ToJson());
+    }
+    const SwipeJudgement found = PlaySwipe(wall, signal, 1);
+    EXPECT_TRUE(found.exact);
+    EXPECT_TRUE(wall.PuzzleAnswerDic.At("SIGNAL").isFind);
+    EXPECT_THAT(wall.FindWordList, ElementsAre("SIGNAL"));
+    const std::string once = wall.ToJson();
+    EXPECT_EQ(PlaySwipe(wall, signal, 1).result, PressResult::Error) << "its tiles have gone";
+    EXPECT_EQ(wall.ToJson(), once);
+}
+
+TEST_F(SwipeRules, AFindOverOtherTilesTradesEachOfItsLettersOnce) {
+    // A B A along the floor: the first A is CA's, the last is ABA's own first letter; ABA's last A stands above.
+    PuzzleAnswerMap answers;
+    PuzzleAnswerData aba{.answer = "ABA"};
+    aba.letterList = {{"ABA", 0, {2, 0}}, {"ABA", 1, {1, 0}}, {"ABA", 2, {0, 1}}};
+    PuzzleAnswerData ca{.answer = "CA"};
+    ca.letterList = {{"CA", 0, {3, 0}}, {"CA", 1, {0, 0}}};
+    answers.Add("ABA", aba);
+    answers.Add("CA", ca);
+    PuzzleLevelHistory played(2, 6, 100, std::move(answers));
+
+    const Path path{{0, 0}, {1, 0}, {2, 0}};
+    const SwipeJudgement judged = PlaySwipe(played, path, 1);
+    EXPECT_EQ(judged.result, PressResult::Answer);
+    EXPECT_FALSE(judged.exact);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(played.PuzzleAnswerDic.At("ABA").LetterAt(i)->intV2, path[i]) << i;
+    EXPECT_EQ(played.PuzzleAnswerDic.At("CA").LetterAt(1)->intV2, IntVector2(0, 1)) << "CA's A took the free place";
+    EXPECT_EQ(played.PuzzleAnswerDic.At("CA").LetterAt(0)->intV2, IntVector2(3, 0));
+}
+
+TEST_F(SwipeRules, TheGuideTakesARowBeforeAColumn) {
+    ASSERT_NE(GuideAnswer(wall), nullptr);
+    EXPECT_EQ(GuideAnswer(wall)->answer, "SIGNAL");
+    wall.AddPuzzleAnswer("SIGNAL", -1, HintType::Default);
+    ASSERT_NE(GuideAnswer(wall), nullptr);
+    EXPECT_FALSE(GuideAnswer(wall)->isHorizontal) << "no other row can be swiped";
+    for (const PuzzleAnswerData* open : wall.GetNotFindAnswer())
+        wall.AddPuzzleAnswer(open->answer, -1, HintType::Default);
+    EXPECT_EQ(GuideAnswer(wall), nullptr);
+}
+
 TEST_F(SwipeRules, TilesCentreOnTheColumnsInUseAndSlotsFillRows) {
     const WallGeometry geometry(wall);
     EXPECT_EQ(geometry.columns, 8);

@@ -1,0 +1,70 @@
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "crossword/daily/DailyRewardBox.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/Contrast.h"
+#include "support/DailyPlayer.h"
+
+namespace lumi {
+namespace {
+
+struct DailyLookTest : DailyTest {};
+
+// The letters of a found word read on its strip, whatever its colour, at every window size.
+TEST_F(DailyLookTest, FoundWordsCarryLettersThatReadOnTheirColour) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver keeps some of what it sets up to the end, which the leak checker would report.
+    const __lsan::ScopedDisabler graphicsDriver;
+#endif
+    for (const auto& [width, height] : {std::pair(1080, 1920), std::pair(1080, 2340), std::pair(720, 1280)}) {
+        options.width = width;
+        options.height = height;
+        OpenDaily();
+        Tap("PlayButton", 3);
+        ASSERT_TRUE(Board().IsInGame());
+        // All but the longest word, so that the board stays, and but those through the reward box, whose cards would
+        // cover it.
+        std::vector<Ref<LineWord>> open = OpenWords();
+        open.pop_back();
+        const auto throughBox = [](const LineWord& word) {
+            const auto* box = Board().CurRewardBox();
+            for (int i = 0; box && i < word.CellCount(); ++i) {
+                if (word.GetCell(i)->V2Index == box->InV2Index) return true;
+            }
+            return false;
+        };
+        for (const Ref<LineWord>& word : open) {
+            if (!word->IsDataShow && !throughBox(*word)) SwipeWord(word->Answer);
+        }
+        Wait(2);
+        for (int tries = 0; tries < 3 && !OpenDialogs().empty(); ++tries) {
+            Script().Back();
+            Wait(1);
+        }
+
+        const std::string where = fmt::format("{}x{}", width, height);
+        const Bitmap drawn = DrawnFrame(Script(), "daily-board-" + where);
+        int measured = 0;
+        for (const Ref<LetterCell>& cell : All<LetterCell>()) {
+            // Where two words cross, the strip found last lies over the other word's letter.
+            if (!cell->IsWordFindShow() || cell->Partner() || !IsShown(cell->m_Text->GetNode())) continue;
+            // The strip beside the letter, a little in from the cell's left side.
+            const Rect rect = WindowRectOf(*cell->m_CellContent);
+            const Vector2 beside{rect.min.x + rect.Width() * 0.12f, rect.Center().y};
+            const Color strip = PixelColor(drawn.At(static_cast<int>(beside.x), static_cast<int>(beside.y)));
+            const Color letters = cell->m_Text->GetColor();
+            const float contrast = ContrastRatio(letters, strip);
+            // Ink on the light colours reads on any picture; white on the dark ones, coral and the two violets, reads
+            // at least as large type must, and better on a dark picture.
+            EXPECT_GE(contrast, letters == kWhite ? 3.0f : 4.5f) << cell->GetLineWord().Answer << " at " << where;
+            ++measured;
+        }
+        EXPECT_GT(measured, 8) << where;
+    }
+}
+
+}  // namespace
+}  // namespace lumi

@@ -1,0 +1,197 @@
+#include <cstdlib>
+
+#include "crossword/daily/DailyRewardBoxCell.h"
+#include "crossword/daily/DailyRewardBoxPanel.h"
+#include "crossword/guide/GuideCrossModeController.h"
+#include "drive/Look.h"
+#include "economy/shop/ProductItem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "frame/dialogs/UIManager.h"
+#include "frame/widgets/ButtonTouchEffect.h"
+#include "services/consent/GDPRDialog.h"
+#include "skin/Theme.h"
+#include "support/Contrast.h"
+#include "support/DailyPlayer.h"
+
+// Dialogs as a player reaches them, at the window shapes the game fills. Set LUMIVANE_SHOTS to a folder to keep a
+// picture of each.
+
+namespace lumi {
+namespace {
+
+constexpr std::pair<int, int> kSizes[] = {{1080, 1920}, {1080, 2340}, {720, 1280}};
+
+struct DialogLookTest : DailyTest {
+    /// Ends the game, so that the next start has this window, and on a new day, so that its one-a-day offers come.
+    void SizeTo(std::pair<int, int> size) {
+        Quit();
+        options.now = options.now.AddDays(1);
+        options.width = size.first;
+        options.height = size.second;
+    }
+    /// Keeps a picture of the screen as it stands, when asked to.
+    void Shoot(std::string_view name) {
+        const char* folder = std::getenv("LUMIVANE_SHOTS");
+        if (!folder) return;
+        const auto file =
+            std::filesystem::path(folder) / fmt::format("{}-{}x{}.png", name, options.width, options.height);
+        EXPECT_TRUE(Script().Shot(file));
+    }
+
+    /// The least side of the area that takes a node's touches, in canvas units.
+    static float TouchSide(Node& node) {
+        Rect reach = WindowRectOf(node);
+        if (Node* wider = node.Find("Reach")) reach = WindowRectOf(*wider);
+        return std::min(reach.Width(), reach.Height()) * Canvas::kReferenceSize.x / Screen::WindowSize().x;
+    }
+
+    /// What shows on the layer that the first level's guide lifts above its mask.
+    static std::vector<std::string> ShownOnGuideLayer() {
+        std::vector<std::string> shown;
+        for (const Ref<Node>& node : ActiveNodes()) {
+            const Canvas* canvas = node->Get<Canvas>();
+            if (!canvas || !canvas->Enabled() || canvas->Layer() != SortLayer::UpUI) continue;
+            node->Visit([&](Node& under) {
+                if (under.GetGraphic() && IsShown(under)) shown.push_back(under.Path());
+            });
+        }
+        return shown;
+    }
+
+    /// The last line of a wrapped text: the characters that stand on the last one's baseline.
+    static std::string LastLine(Text& text) {
+        int count = 0;
+        while (text.CharacterQuad(count)) ++count;
+        if (count == 0) return {};
+        const float baseline = text.CharacterQuad(count - 1)->min.y;
+        int onLine = 0;
+        while (onLine < count && text.CharacterQuad(count - 1 - onLine)->min.y == baseline) ++onLine;
+        const std::string& all = text.GetText();
+        return all.substr(all.size() - std::min<std::size_t>(onLine, all.size()));
+    }
+
+    /// The first text at or under the node.
+    static Text& TextIn(Node& node) {
+        Text* text = nullptr;
+        node.Visit([&](Node& under) { text = text ? text : under.Get<Text>(); });
+        if (!text) throw std::runtime_error("No text under " + node.Path());
+        return *text;
+    }
+
+    /// How the text stands out from what is drawn behind it, measured with the text hidden.
+    float ContrastBehind(Text& text) {
+        const Color ink = text.GetColor();
+        const auto file = folder.Path() / "behind.png";
+        text.GetNode().SetActive(false);
+        EXPECT_TRUE(Script().Shot(file));
+        text.GetNode().SetActive(true);
+        return ContrastRatio(ink, MeanColor(Bitmap::Load(file), WindowRectOf(text.GetNode())));
+    }
+};
+
+TEST_F(DialogLookTest, TheRewardBoxHoldsItsCardsOnAPanelWithFullSizedButtons) {
+    for (const auto& size : kSizes) {
+        SizeTo(size);
+        OpenDaily();
+        Tap("PlayButton", 3);
+        for (int words = 0; words < 40 && !IsOpen(DailyRewardBoxPanel::kPath); ++words) {
+            SwipeWord(OpenWords().front()->Answer);
+        }
+        ASSERT_TRUE(IsOpen(DailyRewardBoxPanel::kPath));
+        Wait(1);
+        Shoot("box-deal");
+        Wait(3.5);
+        Shoot("box-cards");
+
+        const Rect panel = WindowRectOf(Find("DailyRewardBoxPanel/Content"));
+        EXPECT_LT(panel.Width(), static_cast<float>(size.first));
+        auto& box = *static_cast<DailyRewardBoxPanel*>(UIManager::Instance().GetUI(DailyRewardBoxPanel::kPath));
+        std::vector<Ref<Node>> held{box.TipPanel1, box.TipBtn->GetNode(), box.CloseBtn->GetNode()};
+        for (const Ref<DailyRewardBoxCell>& card : box.CardList)
+            held.insert(held.end(), {card->GetNode(), card->WatchAds});
+        for (const Ref<Node>& node : held) {
+            const Rect rect = WindowRectOf(*node);
+            EXPECT_TRUE(panel.Contains(rect.min) && panel.Contains(rect.max)) << node->Path();
+        }
+        // The help opens over the cards, and a tap beside the panel puts it away.
+        Tap("TipBtn");
+        EXPECT_TRUE(Shows("TipPanel2"));
+        Shoot("box-help");
+        TapAt(panel.min / 2.0f);
+        Wait(0.5);
+        EXPECT_FALSE(Shows("TipPanel2"));
+        for (const Ref<Node>& button :
+             {Ref<Node>(box.TipBtn->GetNode()), Ref<Node>(box.CloseBtn->GetNode()), box.CardList[0]->WatchAds}) {
+            EXPECT_GE(TouchSide(*button), skin::kTouchSize) << button->Path();
+        }
+    }
+}
+
+TEST_F(DialogLookTest, TheSignInClaimCardHidesTheWholeGridOfDays) {
+    for (const auto& size : kSizes) {
+        SizeTo(size);
+        StartAtLevel(30);
+        Tap("WeeklySignInBtn", 2);
+        Tap("SignInBtn", 2);
+        ASSERT_TRUE(Shows("RewardBg"));
+        const Rect card = WindowRectOf(Find("RewardBg"));
+        for (const Ref<Node>& node : ActiveNodes()) {
+            if (node->Path().find("/Days/") == std::string::npos || !IsShown(*node)) continue;
+            const Rect rect = WindowRectOf(*node);
+            EXPECT_TRUE(card.Contains(rect.min + 1.0f) && card.Contains(rect.max - 1.0f)) << node->Path();
+        }
+        Shoot("signin-claim");
+    }
+}
+
+TEST_F(DialogLookTest, TheShopsHeadingsReadOverTheSceneryAndEveryCountOfABundleStandsAtFullSize) {
+    for (const auto& size : kSizes) {
+        SizeTo(size);
+        StartAtLevel(30);
+        Tap("ShopBtn/ShoppingButton", 1.5);
+        Shoot("shop");
+        EXPECT_GE(ContrastBehind(TextIn(Find("BundlesTitle"))), 3) << "large type";
+        for (const Ref<ProductItem>& row : All<ProductItem>()) {
+            for (const Ref<Text>& count : row->m_PropTexts) {
+                if (!count || !count->GetNode().ActiveInHierarchy()) continue;
+                EXPECT_LE(count->PreferredSize().x, count->GetNode().Size().x) << count->GetText();
+            }
+        }
+        for (int drags = 0; drags < 6 && !Shows("CoinList"); ++drags) {
+            std::vector<Vector2> points;
+            for (float y = 0.8f; y >= 0.3f; y -= 0.02f) points.push_back({0.5f * size.first, y * size.second});
+            Stroke(points);
+            Wait(1);
+        }
+        Shoot("shop-coins");
+        EXPECT_GE(ContrastBehind(TextIn(Find("CoinsTitle"))), 3) << "large type";
+    }
+}
+
+TEST_F(DialogLookTest, TheConsentQuestionHidesTheFirstLevelsGuideAndStartsUnticked) {
+    options.settings.consentRegion = true;
+    for (const auto& size : kSizes) {
+        SizeTo(size);
+        // Each start is a first one: the question stays until it is answered, and the guide until it has run.
+        Store("CommonMode_IsFirstSlideWordGuide", std::string("1"));
+        Start();
+        ASSERT_TRUE(WaitUntil([this] { return IsOpen(GDPRDialog::kPath); }, 10));
+        Wait(2);
+        Shoot("consent");
+        EXPECT_THAT(ShownOnGuideLayer(), testing::IsEmpty());
+        EXPECT_FALSE(Shows("FillObj"));
+        EXPECT_THAT(LastLine(TextIn(Find("Explain"))), testing::HasSubstr(" ")) << "a word alone on the last line";
+    }
+    // Once answered, the guide comes back.
+    Tap("ConfirmButton", 1);
+    EXPECT_FALSE(IsOpen(GDPRDialog::kPath));
+    const auto guides = All<GuideSlidePanLetter>();
+    ASSERT_EQ(guides.size(), 1u);
+    EXPECT_TRUE(IsShown(*guides[0]->Mask));
+    EXPECT_THAT(ShownOnGuideLayer(), testing::Not(testing::IsEmpty()));
+}
+
+}  // namespace
+}  // namespace lumi

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "drive/ScriptedGame.h"
+#include "engine/Window.h"
+#include "engine/core/Color.h"
+#include "engine/draw/Picture.h"
+#include "engine/draw/Renderer.h"
+
+// Colours read back from a drawn frame; how well they read on each other is `ContrastRatio`.
+
+namespace lumi {
+
+/// A pixel of a drawn frame: red, green and blue bytes.
+inline Color PixelColor(const std::uint8_t* pixel) {
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1};
+}
+
+/// The mean colour of a frame's pixels inside a rectangle given in pixels from the top left.
+inline Color MeanColor(const Bitmap& frame, Rect rect) {
+    const int left = std::clamp(static_cast<int>(rect.min.x), 0, frame.width);
+    const int right = std::clamp(static_cast<int>(rect.max.x), left, frame.width);
+    const int top = std::clamp(static_cast<int>(rect.min.y), 0, frame.height);
+    const int bottom = std::clamp(static_cast<int>(rect.max.y), top, frame.height);
+    Color sum{0, 0, 0, 0};
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) sum = sum + PixelColor(frame.At(x, y));
+    }
+    return sum * (1.0f / static_cast<float>(std::max(1, (right - left) * (bottom - top))));
+}
+
+/// Draws the screen and reads it back; with LUMIVANE_SHOTS set, keeps a picture of it there under this name.
+inline Bitmap DrawnFrame(ScriptedGame& game, const std::string& name) {
+    game.DrawWhole();
+    Bitmap drawn;
+    game.GetWindow().Draw([&](const Renderer& renderer) { drawn = renderer.ReadPixels(); });
+    if (const char* shots = std::getenv("LUMIVANE_SHOTS")) drawn.Save(std::filesystem::path(shots) / (name + ".png"));
+    return drawn;
+}
+
+/// How a shape stands out from what lies just outside it, at the least: a point 3 pixels out from the middle of each
+/// side is held against the shape's rim and fill on a short line inwards, and the best of those counts. Points next to
+/// one of the `others` are left out. Zero when no point could be measured. Rectangles are in pixels from the top left.
+inline float LeastEdgeContrast(const Bitmap& frame, const Rect& own, const std::vector<Rect>& others) {
+    const auto nearOther = [&](Vector2 point) {
+        return std::ranges::any_of(others, [&](const Rect& other) {
+            return Rect{other.min - 3.0f, other.max + 3.0f}.Contains(point);
+        });
+    };
+    const auto colour = [&](Vector2 point) {
+        return PixelColor(frame.At(static_cast<int>(point.x), static_cast<int>(point.y)));
+    };
+    const Rect inFrame{{0, 0}, {frame.width - 1.0f, frame.height - 1.0f}};
+    const float depth = std::min(own.Width(), own.Height()) * 0.15f;
+    float least = 0;
+    bool measured = false;
+    for (const Vector2 inwards : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}}) {
+        for (const float along : {0.35f, 0.5f, 0.65f}) {
+            const Vector2 across{inwards.y, inwards.x};
+            const Vector2 side = own.Center() - inwards * (own.Size() / 2.0f) + across * (own.Size() * (along - 0.5f));
+            const Vector2 outside = side - inwards * 3.0f;
+            if (nearOther(outside) || !inFrame.Contains(outside)) continue;
+            float best = 1;
+            for (float in = 1; in < depth; ++in) {
+                best = std::max(best, ContrastRatio(colour(side + inwards * in), colour(outside)));
+            }
+            least = measured ? std::min(least, best) : best;
+            measured = true;
+        }
+    }
+    return least;
+}
+
+}  // namespace lumi

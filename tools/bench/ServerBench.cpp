@@ -1,0 +1,204 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "ServerProcess.h"
+#include "engine/core/Md5.h"
+#include "support/TempFolder.h"
+
+// The standalone server on loopback under many players at once, each request on a connection of its own as the game
+// sends it. Figures: the middle and the 99th in a hundred of the request times, failed requests, and the server's
+// memory.
+
+namespace lumi {
+namespace {
+
+constexpr auto kSalt = "benchmk";
+constexpr int kPlayers = 50;
+constexpr int kRoundsEach = 20;
+constexpr int kRankReaders = 8;
+constexpr int kReaderRounds = 100;
+constexpr int kLeastOtherRounds = 200;
+constexpr double kAimP99Ms = 50;
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+/// One player's game as the server sees it: signed forms, and the time each reply took.
+class BenchPlayer {
+public:
+    BenchPlayer(int port, int number)
+        : m_Client("127.0.0.1", port),
+          m_RoleId(fmt::format("bench-{}", number)),
+          m_Name(fmt::format("{:-<20}{:04}", "Player ", number)),
+          m_Picture(fmt::format("https://pictures.invalid/{:x<440}/{:04}.png", "", number)) {
+        m_Client.set_connection_timeout(10);
+        m_Client.set_read_timeout(10);
+        m_Client.set_keep_alive(false);
+    }
+
+    void Login(int score) {
+        m_Score = score;
+        const std::string reply = Post("api_login.php",
+                                       {{"role_id", m_RoleId},
+                                        {"isnew_player", "0"},
+                                        {"name", m_Name},
+                                        {"head_url", m_Picture},
+                                        {"total_score", std::to_string(m_Score)},
+                                        {"level", "40"},
+                                        {"platform", "android"},
+                                        {"version", "1.0.0"}},
+                                       {"role_id", "name", "total_score", "level", "version"});
+        if (const auto at = reply.find("\"uid\":"); at != std::string::npos) m_Uid = std::stoi(reply.substr(at + 6));
+    }
+
+    void UploadScore() {
+        m_Score += 10;
+        Post("api_upload.php",
+             {{"uid", std::to_string(m_Uid)},
+              {"cmd", "SyncScore"},
+              {"total_score", std::to_string(m_Score)},
+              {"date_time", "2026-03-04"},
+              {"date_score", std::to_string(m_Score % 3000)},
+              {"level", "40"}},
+             {"uid", "total_score", "date_score", "level", "date_time"});
+    }
+
+    void LoadAllTimeRanks() {
+        Post("api_rank_list.php", {{"uid", std::to_string(m_Uid)}, {"rank_type", "AllRank"}}, {"uid", "rank_type"});
+    }
+
+    std::vector<double> times;
+    int failed = 0;
+
+private:
+    std::string Post(const char* endpoint, Fields fields, std::initializer_list<const char*> signedNames) {
+        const std::string time = std::to_string(std::time(nullptr));
+        std::string message;
+        for (const char* name : signedNames) {
+            message += std::ranges::find(fields, std::string(name), &Fields::value_type::first)->second;
+        }
+        fields.emplace_back("time", time);
+        fields.emplace_back("sign", Md5(message + time + kSalt));
+        const httplib::Params params(fields.begin(), fields.end());
+
+        const auto start = std::chrono::steady_clock::now();
+        const auto result = m_Client.Post(std::string("/www/lumivane/") + endpoint, params);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const bool served = result && result->status == 200 && result->body.find("\"status\":0") != std::string::npos;
+        if (!served) ++failed;
+        return served ? result->body : std::string();
+    }
+
+    httplib::Client m_Client;
+    std::string m_RoleId;
+    /// As long as the server keeps them, so that a rank list weighs all it may.
+    std::string m_Name;
+    std::string m_Picture;
+    int m_Uid = 0;
+    int m_Score = 0;
+};
+
+double Percentile(std::vector<double> times, double share) {
+    if (times.empty()) return 0;
+    std::ranges::sort(times);
+    return times[std::min(times.size() - 1, static_cast<std::size_t>(share * static_cast<double>(times.size())))];
+}
+
+/// Sets the counters of a group of players and prints its line.
+void Report(benchmark::State& state, const std::string& what, const std::vector<BenchPlayer*>& players) {
+    std::vector<double> times;
+    int failed = 0;
+    for (const BenchPlayer* player : players) {
+        times.insert(times.end(), player->times.begin(), player->times.end());
+        failed += player->failed;
+    }
+    const double p50 = Percentile(times, 0.5);
+    const double p99 = Percentile(times, 0.99);
+    state.counters[what + "_p50_ms"] = p50;
+    state.counters[what + "_p99_ms"] = p99;
+    state.counters[what + "_failed"] = failed;
+    fmt::print("{}: {} requests, {} failed, p50 {:.1f} ms, p99 {:.1f} ms\n", what, times.size(), failed, p50, p99);
+}
+
+/// 50 players at once, each logging in and uploading its score again and again. Aims: none fails, p99 under 50 ms.
+void ServeFiftyPlayers(benchmark::State& state) {
+    for (auto _ : state) {
+        const TempFolder folder("/var/tmp");
+        const ServerProcess server(folder.Path() / "players.db", kSalt);
+        std::vector<std::unique_ptr<BenchPlayer>> players;
+        for (int number = 0; number < kPlayers; ++number) {
+            players.push_back(std::make_unique<BenchPlayer>(server.Port(), number));
+        }
+        std::vector<std::jthread> threads;
+        for (int number = 0; number < kPlayers; ++number) {
+            threads.emplace_back([&player = *players[number], number] {
+                for (int round = 0; round < kRoundsEach; ++round) {
+                    player.Login(number * 100);
+                    player.UploadScore();
+                }
+            });
+        }
+        threads.clear();
+
+        std::vector<BenchPlayer*> all;
+        for (const auto& player : players) all.push_back(player.get());
+        Report(state, "all", all);
+        fmt::print("(aim: none failed, p99 under {:.0f} ms); server peak {:.0f} MB\n", kAimP99Ms, server.PeakMb());
+        state.counters["server_peak_mb"] = server.PeakMb();
+    }
+}
+BENCHMARK(ServeFiftyPlayers)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+/// One player uploading scores while others fetch the all-time list 100 times each, among 200 ranked players. The one
+/// player's times should hardly change with the readers, and neither should the server's memory.
+void UploadBesideRankReaders(benchmark::State& state) {
+    const int readerCount = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const TempFolder folder("/var/tmp");
+        const ServerProcess server(folder.Path() / "players.db", kSalt);
+        for (int number = 0; number < 200; ++number) BenchPlayer(server.Port(), 1000 + number).Login(50 * number + 7);
+        const double seededMb = server.ResidentMb();
+
+        std::vector<std::unique_ptr<BenchPlayer>> readers;
+        for (int number = 0; number < readerCount; ++number) {
+            readers.push_back(std::make_unique<BenchPlayer>(server.Port(), 1000 + number));
+            readers.back()->Login(50 * number + 7);
+        }
+        BenchPlayer other(server.Port(), 1);
+        other.Login(0);
+        other.times.clear();
+
+        std::atomic<int> readersLeft = readerCount;
+        std::vector<std::jthread> threads;
+        for (auto& reader : readers) {
+            reader->times.clear();
+            threads.emplace_back([&reader = *reader, &readersLeft] {
+                for (int round = 0; round < kReaderRounds; ++round) reader.LoadAllTimeRanks();
+                --readersLeft;
+            });
+        }
+        for (int round = 0; round < kLeastOtherRounds || readersLeft > 0; ++round) other.UploadScore();
+        threads.clear();
+
+        Report(state, "other", {&other});
+        std::vector<BenchPlayer*> all;
+        for (const auto& reader : readers) all.push_back(reader.get());
+        if (!all.empty()) Report(state, "readers", all);
+        fmt::print("server: {:.0f} MB after seeding, peak {:.0f} MB\n", seededMb, server.PeakMb());
+        state.counters["server_peak_mb"] = server.PeakMb();
+    }
+}
+BENCHMARK(UploadBesideRankReaders)
+    ->Arg(0)
+    ->Arg(kRankReaders)
+    ->ArgName("readers")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace lumi

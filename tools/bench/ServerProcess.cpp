@@ -1,0 +1,65 @@
+#include "ServerProcess.h"
+
+#include <fmt/core.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace lumi {
+
+ServerProcess::ServerProcess(const std::filesystem::path& database, const std::string& salt) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lumivane-server";
+    const std::string file = database.string();
+    int output[2];
+    if (pipe(output) != 0) throw std::runtime_error("Cannot make a pipe.");
+    m_Process = fork();
+    if (m_Process == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        close(output[0]);
+        close(output[1]);
+        setenv("LUMIVANE_SALT", salt.c_str(), 1);
+        execl(program.c_str(), program.c_str(), "--port", "0", "--database", file.c_str(), nullptr);
+        _exit(127);
+    }
+    close(output[1]);
+
+    // It says "Serving http://127.0.0.1:PORT/..." once it listens.
+    std::string line;
+    char c = 0;
+    while (read(output[0], &c, 1) == 1 && c != '\n') line += c;
+    close(output[0]);
+    const auto colon = line.rfind(':');
+    if (m_Process < 0 || !line.starts_with("Serving ") || colon == std::string::npos) {
+        throw std::runtime_error(fmt::format("{} did not start: {}", program, line));
+    }
+    m_Port = std::atoi(line.c_str() + colon + 1);
+}
+
+ServerProcess::~ServerProcess() {
+    if (m_Process <= 0) return;
+    kill(m_Process, SIGTERM);
+    waitpid(m_Process, nullptr, 0);
+}
+
+double ServerProcess::StatusMb(const std::string& field) const {
+    std::ifstream status(fmt::format("/proc/{}/status", m_Process));
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(field)) return std::atof(line.c_str() + field.size()) / 1024;
+    }
+    return 0;
+}
+
+double ServerProcess::ResidentMb() const {
+    return StatusMb("VmRSS:");
+}
+
+double ServerProcess::PeakMb() const {
+    return StatusMb("VmHWM:");
+}
+
+}  // namespace lumi
