@@ -81,6 +81,8 @@ TEST_F(BoardLookTest, EveryEmptyCellStandsOutFromThePictureBehindIt) {
     for (const auto& [width, height] : kLookSizes) {
         options.width = width;
         options.height = height;
+        // The pictures show the sale offer's corner too.
+        Store("show_sale_data_list", "limit_offer_6,2026-03-03 10:00:00");
         Start();
         // Cream cells on levels 3 and 1010, night glass on 25 and 1020; the suns of 3, 1010 and 12345 are pale.
         for (const char* level : {"3", "25", "1010", "1020", "12345"}) {
