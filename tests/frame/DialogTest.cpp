@@ -10,8 +10,21 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Finds in its parameters that it has nothing to show, and closes.
+struct ClosesAtOnce : UIBase {
+    static inline int shows = 0, showsOver = 0;
+
+    void OnShow(const Params& /*params*/) override {
+        ++shows;
+        CloseSelf();
+    }
+    void OnShowOver() override { ++showsOver; }
+};
+
 struct DialogTest : EngineTest {
     DialogTest() {
+        ClosesAtOnce::shows = ClosesAtOnce::showsOver = 0;
+        RegisterTemplate("C", [](Node& root) { skin::Dialog(root.Add<ClosesAtOnce>(), "Title", {800, 800}); });
         RegisterTemplate(MessagePanel::kPath, BuildMessagePanel);
         for (const char* path : {"A", "B"}) {
             RegisterTemplate(path, [](Node& root) { skin::Dialog(root.Add<UIBase>(), "Title", {800, 800}); });
@@ -40,6 +53,17 @@ TEST_F(DialogTest, AnOpenDialogMovesToTheHeadAndTheLastCloseIsAnnouncedAfterItsA
     Wait(0.4f);
     EXPECT_EQ(announced, 1);
     EXPECT_FALSE(first);
+}
+
+TEST_F(DialogTest, ADialogWithCallbacksGetsItsShowHookAndOneThatClosesThereNeverShows) {
+    manager.ShowUIAndResiterCallback("C", {});
+    ASSERT_EQ(manager.GetNode().ChildCount(), 1);
+    const Ref<Node> dialog = &manager.GetNode().Child(0);
+    EXPECT_EQ(ClosesAtOnce::shows, 1);
+    EXPECT_EQ(manager.GetUI("C"), nullptr);
+    Wait(1.2f);
+    EXPECT_EQ(ClosesAtOnce::showsOver, 0);
+    EXPECT_FALSE(dialog);
 }
 
 TEST_F(DialogTest, AToastReplacesTheOneBeforeAndGetsItsFullTime) {

@@ -25,7 +25,10 @@ TEST_F(AttributionTest, StoresWhereTheInstallCameFrom) {
         std::string text;
         std::string network, site, campaign, networkCampaign;
     };
+    const std::string deep(100'000, '[');
     const Case cases[] = {
+        {R"({"network":"Other","site_id":)" + deep + std::string(deep.size(), ']') + "}", "Organic", "Organic",
+         "Organic", "(none)"},
         {"not json, from Applovin - Android", "Applovin - Android", "Organic", "Organic", "(none)"},
         {R"({"network":"Facebook Ads","campaign_group_name":"Spring","site_id":"s1"})", "Facebook Ads", "s1", "Organic",
          "FB-Spring"},

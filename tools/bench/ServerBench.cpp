@@ -1,6 +1,10 @@
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +24,7 @@ namespace {
 constexpr auto kSalt = "benchmk";
 constexpr int kPlayers = 50;
 constexpr int kRoundsEach = 20;
+constexpr int kSlowClients = 40;
 constexpr int kRankReaders = 8;
 constexpr int kReaderRounds = 100;
 constexpr int kLeastOtherRounds = 200;
@@ -35,8 +40,8 @@ public:
           m_RoleId(fmt::format("bench-{}", number)),
           m_Name(fmt::format("{:-<20}{:04}", "Player ", number)),
           m_Picture(fmt::format("https://pictures.invalid/{:x<440}/{:04}.png", "", number)) {
-        m_Client.set_connection_timeout(10);
-        m_Client.set_read_timeout(10);
+        m_Client.set_connection_timeout(5);
+        m_Client.set_read_timeout(5);
         m_Client.set_keep_alive(false);
     }
 
@@ -69,6 +74,14 @@ public:
 
     void LoadAllTimeRanks() {
         Post("api_rank_list.php", {{"uid", std::to_string(m_Uid)}, {"rank_type", "AllRank"}}, {"uid", "rank_type"});
+    }
+
+    /// The consent check, which takes no form.
+    void AskConsent() {
+        const auto start = std::chrono::steady_clock::now();
+        const auto result = m_Client.Get("/getconfig/pubvendors");
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (!result || result->status != 200) ++failed;
     }
 
     std::vector<double> times;
@@ -152,6 +165,44 @@ void ServeFiftyPlayers(benchmark::State& state) {
     }
 }
 BENCHMARK(ServeFiftyPlayers)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+/// 40 connections that each send a header line every half second, and beside them 20 honest requests for the
+/// consent check, one every 100 ms. Aim: every honest request answered within a second.
+void AnswerBesideSlowClients(benchmark::State& state) {
+    for (auto _ : state) {
+        const TempFolder folder("/var/tmp");
+        const ServerProcess server(folder.Path() / "players.db", kSalt);
+        std::vector<int> slow;
+        for (int i = 0; i < kSlowClients; ++i) {
+            const int connection = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(server.Port()))};
+            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+            if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) break;
+            slow.push_back(connection);
+        }
+        std::atomic<bool> isDone = false;
+        std::jthread dribbler([&] {
+            for (int line = 0; !isDone; ++line) {
+                const std::string text = line == 0 ? "GET /getconfig/pubvendors HTTP/1.1\r\n" : "X-Line: 1\r\n";
+                for (const int connection : slow) send(connection, text.data(), text.size(), MSG_NOSIGNAL);
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
+        });
+
+        BenchPlayer honest(server.Port(), 0);
+        for (int request = 0; request < 20; ++request) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            honest.AskConsent();
+        }
+        isDone = true;
+        dribbler.join();
+        for (const int connection : slow) close(connection);
+        Report(state, "honest", {&honest});
+        fmt::print("(aim: none failed, every one within 1000 ms; the slowest took {:.0f} ms)\n",
+                   Percentile(honest.times, 1));
+    }
+}
+BENCHMARK(AnswerBesideSlowClients)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 /// One player uploading scores while others fetch the all-time list 100 times each, among 200 ranked players. The one
 /// player's times should hardly change with the readers, and neither should the server's memory.

@@ -65,9 +65,8 @@ void DailyGamePanel::GiveOwedFullStarAward() {
 }
 
 void DailyGamePanel::OpenFullStarAward() {
-    const Params none;
     UIManager::Instance().ShowUIAndResiterCallback(kFullStarAwardPath,
-                                                   {{this, &DailyGamePanel::DailyFullStarAwardClose}}, &none);
+                                                   {{this, &DailyGamePanel::DailyFullStarAwardClose}});
 }
 
 void DailyGamePanel::PlayPassGameAnim(const std::string& key, int oldStar, int Star) {

@@ -138,12 +138,14 @@ void DailyWordRegion::FindFirstWord() {
 
 void DailyWordRegion::OnPlayGameComplete() {
     const int stars = StarCount();
-    PlayerDataModule::Instance().UpdateTaskPair(TaskType::DailyTaskDailyChallenge, 1);
     RefreshPlayGameState(false);
     m_CurDailyData.Star = DailyRules::DayStars(stars);
     m_CurDailyData.Over = 1;
-    // The day's result is stored before the level's progress is cleared, so that no moment holds neither.
+    // The day's result is stored before the level's progress is cleared, so that no moment holds neither. The result
+    // may commit what the frame has written so far, so the task is counted after it, with the clearing: a finished
+    // level that comes back finishes again and counts once.
     m_DailyGamePanel->PlayOver(m_CurDailyData);
+    PlayerDataModule::Instance().UpdateTaskPair(TaskType::DailyTaskDailyChallenge, 1);
     WordRegionBase::OnPlayGameComplete();
 }
 

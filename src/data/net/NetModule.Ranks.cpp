@@ -20,7 +20,7 @@ using net::Post;
 }  // namespace
 
 void NetModule::LoadRankList(RankType type) {
-    if (!IsReady({this, [this, type] { LoadRankList(type); }})) return;
+    if (!LoggedInOrLogIn({this, [this, type] { LoadRankList(type); }})) return;
     if (const auto cached = m_RankListDataCacheTable.find(NameOf(type)); cached != m_RankListDataCacheTable.end()) {
         return Raise(EventName::UI_EVENT_REFRESH_RANKLIST, cached->second);
     }

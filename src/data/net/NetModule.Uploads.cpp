@@ -4,8 +4,8 @@
 #include "data/net/ServerCalls.h"
 #include "data/player/PlayerDataModule.h"
 #include "engine/core/Log.h"
-#include "engine/core/Strings.h"
 #include "frame/time/TimeUtil.h"
+#include "frame/util/JsonUtil.h"
 #include "frame/util/Util.h"
 
 namespace lumi {
@@ -23,25 +23,22 @@ using net::UploadForm;
 using net::UsesSocialPicture;
 
 std::string DateScoreListJson(const std::vector<DateScore>& days) {
-    std::vector<std::string> rows;
-    rows.reserve(days.size());
-    for (const DateScore& day : days) {
-        rows.push_back(fmt::format(R"({{"Key":"{}","Socre":{},"State":{}}})", day.Key, day.Socre, day.State));
-    }
-    return fmt::format(R"({{"List":[{}]}})", Join(rows, ","));
+    Json rows = Json::array();
+    for (const DateScore& day : days) rows.push_back({{"Key", day.Key}, {"Socre", day.Socre}, {"State", day.State}});
+    return Json{{"List", std::move(rows)}}.dump();
 }
 
 }  // namespace
 
 void NetModule::UploadNameHeadUrl() {
-    if (!IsReady({this, &NetModule::UploadNameHeadUrl})) return;
+    if (!LoggedInOrLogIn({this, &NetModule::UploadNameHeadUrl})) return;
     SignedForm form = UploadForm("SyncNameHeadUrl");
     form.Add("name", Player().Name()).Add("head_url", Player().HeadUrl()).Add("default_picture", UsesSocialPicture());
     Post(kUploadEndpoint, form.SignedOver({"uid", "head_url", "name"}), Logged(""), {}).Start();
 }
 
 void NetModule::UploadScore() {
-    if (!IsReady({this, &NetModule::UploadScore})) return;
+    if (!LoggedInOrLogIn({this, &NetModule::UploadScore})) return;
     const DateScore today{TimeUtil::GetDate(), Player().DateAddIntelligenceNum()};
     SignedForm form = UploadForm("SyncScore");
     form.Add("total_score", Player().IntelligenceNum()).Add("date_time", today.Key).Add("date_score", today.Socre);
@@ -101,7 +98,7 @@ void NetModule::UploadInAppPurchase(const std::string& productId, const std::str
              Logged("NetMoudle-UploadInAppPurchase-"), ReplyCallback::Unowned(onError))
             .Start();
     };
-    if (IsReady({this, send})) send();
+    if (LoggedInOrLogIn({this, send})) send();
 }
 
 }  // namespace lumi

@@ -48,7 +48,7 @@ void ReportLoginFailure(const std::string& /*reply*/) {
 
 }  // namespace
 
-bool NetModule::IsReady(Action again) {
+bool NetModule::LoggedInOrLogIn(Action again) {
     if (!Util::NetAvailable()) return false;
     if (!m_IsLogin) Login(std::move(again));
     return m_IsLogin;
@@ -83,7 +83,7 @@ void NetModule::Login(Action callback, bool forceLogin) {
                               Logged("NetMoudle-Login : ", {this, onReply}),
                               Logged("NetMoudle-Login : ", ReplyCallback::Unowned(ReportLoginFailure)));
     request.SetErrorReSendNum(kLoginResends);
-    request.Start();
+    std::move(request).Start();
 }
 
 void NetModule::OnLogin(const std::string& reply, const Action& callback) {

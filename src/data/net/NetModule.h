@@ -39,8 +39,9 @@ public:
     void GetUserRevenue();
 
 private:
-    /// False when the operation cannot go now; it is then run again after a login, if one succeeds.
-    bool IsReady(Action again);
+    /// True when the player is logged in. Otherwise starts a login, when the network is there, that runs `again` once
+    /// it succeeds, and gives false: the caller then waits for that second call.
+    bool LoggedInOrLogIn(Action again);
     std::string LoginId();
     void OnLogin(const std::string& reply, const Action& callback);
     void OnRankList(const std::string& reply);

@@ -21,10 +21,13 @@ WebRequest::WebRequest(std::string url, HttpForm form, ReplyCallback onSuccess, 
 WebRequest::WebRequest(std::string url, ReplyCallback onSuccess, ReplyCallback onError)
     : m_Url(std::move(url)), m_SucCallBack(std::move(onSuccess)), m_ErrCallBack(std::move(onError)) {}
 
-void WebRequest::Start() {
-    Stop();
-    if (!IsSafeServerUrl(m_Url)) return LogWarning("Not sent, since it is neither encrypted nor local: {}", m_Url);
-    if (GameManager::Instance()) m_Running = GameManager::Instance()->StartRoutine(Send(*this));
+RoutineHandle WebRequest::Start() && {
+    if (!IsSafeServerUrl(m_Url)) {
+        LogWarning("Not sent, since it is neither encrypted nor local: {}", m_Url);
+        return {};
+    }
+    if (!GameManager::Instance()) return {};
+    return GameManager::Instance()->StartRoutine(Send(std::move(*this)));
 }
 
 Routine WebRequest::Send(WebRequest request) {

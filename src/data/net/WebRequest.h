@@ -9,9 +9,9 @@
 
 namespace lumi {
 
-/// One request to a server, sent again when it fails. It runs on the game manager, so this object need not outlive
-/// `Start`. The error callback gets the body of the last failure, or a reply that carries the error status; an empty
-/// body calls neither callback.
+/// One request to a server, sent again when it fails. `Start` hands it to the game manager, so that the sending
+/// outlives the caller: `Post(...).Start()`. The error callback gets the body of the last failure, or a reply that
+/// carries the error status; an empty body calls neither callback.
 class WebRequest {
 public:
     using ReplyCallback = Callback<void(const std::string&)>;
@@ -24,8 +24,9 @@ public:
     /// Once, unless this says otherwise.
     void SetErrorReSendNum(int count) { m_MaxErrorNum = count; }
 
-    void Start();
-    void Stop() { m_Running.Stop(); }
+    /// Sends it, and again after each failure up to the count. Stopping the handle drops the request unanswered; the
+    /// handle is empty when nothing was sent.
+    RoutineHandle Start() &&;
 
 private:
     static Routine Send(WebRequest request);
@@ -36,7 +37,6 @@ private:
     ReplyCallback m_SucCallBack;
     ReplyCallback m_ErrCallBack;
     int m_MaxErrorNum = 1;
-    RoutineHandle m_Running;
 };
 
 }  // namespace lumi

@@ -32,6 +32,36 @@ void SetProp(const Ref<Node>& object, const Ref<Text>& text, int count) {
     if (count > 0) text->SetText(fmt::format("x{}", count));
 }
 
+/// Which prop counts a kind of sale fills in, and which of its count texts get the wide box. The coin count is
+/// always written.
+struct CountLook {
+    bool showHints = true, showRockets = true, showBullseyes = true;
+    bool wideCoin = false, wideProps = false;
+};
+
+CountLook CountLookOf(SaleType type) {
+    switch (type) {
+        case SaleType::Coins:
+        case SaleType::Coins_RemoveAd:
+            return {.showHints = false, .showRockets = false, .showBullseyes = false, .wideCoin = true};
+        case SaleType::Coins_Props1:
+        case SaleType::Props1:
+            return {.wideCoin = true, .wideProps = true};
+        case SaleType::Props2:
+            return {.showRockets = false, .wideCoin = true, .wideProps = true};
+        case SaleType::Coins_Props3:
+            return {.wideCoin = true};
+        case SaleType::Coins_Props2:
+            return {.showRockets = false, .wideCoin = true};
+        case SaleType::Props1_RemoveAd:
+            return {.showRockets = false, .showBullseyes = false, .wideProps = true};
+        case SaleType::Props3:
+        case SaleType::Props3_RemoveAd:
+        default:
+            return {};
+    }
+}
+
 }  // namespace
 
 void SalePanel::Start() {
@@ -75,45 +105,11 @@ void SalePanel::OnShow(const Params& params) {
 }
 
 void SalePanel::SetCountTexts(const SaleInfo& info) {
-    struct Look {
-        bool coins, hints, rockets, bullseyes;
-        bool wideCoin, wideProps;
-    };
-    Look look{true, true, true, true, false, false};
-    switch (info.Type) {
-        case SaleType::Coins:
-        case SaleType::Coins_RemoveAd:
-            look = {true, false, false, false, true, false};
-            break;
-        case SaleType::Coins_Props1:
-            look = {true, true, true, true, true, true};
-            break;
-        case SaleType::Props2:
-            look = {false, true, false, true, true, true};
-            break;
-        case SaleType::Props1:
-            look = {false, true, true, true, true, true};
-            break;
-        case SaleType::Coins_Props3:
-            look = {true, true, true, true, true, false};
-            break;
-        case SaleType::Coins_Props2:
-            look = {true, true, false, true, true, false};
-            break;
-        case SaleType::Props1_RemoveAd:
-            look = {false, true, false, false, false, true};
-            break;
-        case SaleType::Props3:
-        case SaleType::Props3_RemoveAd:
-            look = {false, true, true, true, false, false};
-            break;
-        default:
-            break;
-    }
+    const CountLook look = CountLookOf(info.Type);
     CoinText->SetText(fmt::format("x{}", info.Coins));
-    if (look.hints) SetProp(LightObj, LightText, info.Hints);
-    if (look.rockets) SetProp(RocketObj, RocketText, info.Rockets);
-    if (look.bullseyes) SetProp(BullseyeObj, BullseyeText, info.Bullseyes);
+    if (look.showHints) SetProp(LightObj, LightText, info.Hints);
+    if (look.showRockets) SetProp(RocketObj, RocketText, info.Rockets);
+    if (look.showBullseyes) SetProp(BullseyeObj, BullseyeText, info.Bullseyes);
     if (look.wideCoin) CoinText->GetNode().SetSizeDelta(kWideText);
     if (look.wideProps) {
         for (const auto& text : {LightText, RocketText, BullseyeText}) text->GetNode().SetSizeDelta(kWideText);

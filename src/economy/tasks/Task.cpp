@@ -70,7 +70,7 @@ void Task::OnUIRefresh(const EventInfo& info) {
 
 void Task::OnButtonClick() {
     const TaskPanel* panel = GetNode().GetInParent<TaskPanel>();
-    if (panel && panel->AreRowsSettling()) return;
+    if (panel && panel->AreRowsBusy()) return;
     Raise(EventName::TASK_HIDE_SHOWREWARD);
     // A new day may have renewed the task since the row was drawn: then the row only shows it anew.
     PlayerDataModule::Instance().UpdateTask();

@@ -4,7 +4,6 @@
 #include "economy/purchase/PurchaseManager.h"
 #include "economy/tasks/Task.h"
 #include "economy/tasks/TaskProgress.h"
-#include "engine/core/Time.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
@@ -20,7 +19,7 @@ namespace {
 
 constexpr int kDaysInWeek = 7;
 /// How long after a collect the rows take no taps, in seconds.
-constexpr double kSettleTime = 0.4;
+constexpr float kSettleTime = 0.4f;
 constexpr int kAdRewardRow = static_cast<int>(TaskType::DailyTaskAdReward);
 constexpr int kEventRow = static_cast<int>(TaskType::DailyTaskEventLevels);
 
@@ -90,11 +89,19 @@ void TaskPanel::UpdateTaskList() {
 }
 
 void TaskPanel::RowCollected() {
-    m_LastCollectTime = Time::Elapsed();
+    m_Settling.Stop();
+    m_RowsBusy = true;
+    m_Settling = StartRoutine(SettleRows());
 }
 
-bool TaskPanel::AreRowsSettling() const {
-    return m_LastCollectTime >= 0 && Time::Elapsed() - m_LastCollectTime < kSettleTime;
+Routine TaskPanel::SettleRows() {
+    co_await Seconds(kSettleTime);
+    m_RowsBusy = false;
+}
+
+// A routine ends with its node's activity, and rows that cannot be seen are not moving.
+void TaskPanel::OnDisable() {
+    m_RowsBusy = false;
 }
 
 void TaskPanel::HideShowReward() {

@@ -29,9 +29,10 @@ public:
     void OnClickDailyTabBtn();
     void OnClickWeekTabBtn();
     bool IsDailyPanel() const { return m_IsDailyPanel; }
-    /// A collected row moves to the bottom, and the row that takes its place must not take the taps meant for it.
+    /// A collected row moves to the bottom. The rows are busy until they have settled, and a busy row takes no tap,
+    /// so that the row that slides under the finger does not take the taps meant for the one collected.
     void RowCollected();
-    bool AreRowsSettling() const;
+    bool AreRowsBusy() const { return m_RowsBusy; }
 
     Ref<TaskProgress> m_Progress;
     Ref<Text> m_RemainTime;
@@ -49,17 +50,20 @@ public:
 protected:
     void OnShow(const Params& params) override;
     void Start() override;
+    void OnDisable() override;
     void OnClickCloseBtn() override;
     void OnCloseOver() override;
 
 private:
     void UpdateTaskList();
     Routine CountDown();
+    Routine SettleRows();
 
     bool m_IsDailyPanel = true;
     DateTime m_EndTime;
     int m_EventUnlockLevel = 0;
-    double m_LastCollectTime = -1;
+    bool m_RowsBusy = false;
+    RoutineHandle m_Settling;
 };
 
 /// When the tasks of the day or of the week that is on at `now` are over: the next UTC midnight, or the next Sunday.

@@ -54,8 +54,8 @@ struct PuzzleAnswerData {
 
 using PuzzleAnswerMap = OrderedMap<std::string, PuzzleAnswerData>;
 
-/// The level in play: where every letter lies, what is found and what is hinted. One copy exists; the views look
-/// their letters up in it, and the controller saves it after each change.
+/// The level in play: where every letter lies, what is found and what is hinted. One copy exists, the controller's: it
+/// hands the views what they show from it, and saves it after each change.
 class PuzzleLevelHistory {
 public:
     PuzzleLevelHistory() = default;

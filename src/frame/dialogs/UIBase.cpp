@@ -15,17 +15,20 @@ constexpr float kSmallScale = 0.3f;
 
 }  // namespace
 
-void UIBase::Show(std::string path, const Params* params) {
-    if (params) OnShow(*params);
-    PlaySound("dialog_show");
+void UIBase::Show(std::string path, const Params& params) {
+    OnShow(params);
+    const bool closedAtOnce = m_IsClosing;
+    if (!closedAtOnce) PlaySound("dialog_show");
     PanelPath = std::move(path);
     SetActive(true);
+    if (closedAtOnce) return;
     if (!IsAnimated()) return DoShow();
     m_Animation = ShowAnimation();
     m_Animation.OnComplete({this, &UIBase::DoShow});
 }
 
 void UIBase::Close() {
+    m_IsClosing = true;
     if (!IsAnimated()) return DoClose();
     PlaySound("dialog_close");
     m_Animation.Kill();

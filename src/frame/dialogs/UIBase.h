@@ -20,8 +20,9 @@ enum class UIType { Dailog, Panel, Message };
 /// The base of every dialog that `UIManager` opens: plays its show and close animations and calls its hooks.
 class UIBase : public Component {
 public:
-    /// `OnShow` runs only when there are parameters, be it an empty list.
-    void Show(std::string path, const Params* params);
+    /// Runs `OnShow`, then plays the show animation and `OnShowOver` after it. A dialog that closes itself from
+    /// `OnShow` gets its close animation only.
+    void Show(std::string path, const Params& params);
     /// Plays the close animation and destroys the dialog. To close an open dialog, ask `UIManager` or `CloseSelf`.
     void Close();
     /// Has `UIManager` close this dialog.
@@ -54,6 +55,7 @@ private:
     void DoShow();
 
     Sequence m_Animation;
+    bool m_IsClosing = false;
 };
 
 /// A dialog's backdrop. Unless a tap on it is wanted, it takes the tap and does nothing.

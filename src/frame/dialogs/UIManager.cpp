@@ -14,15 +14,15 @@ void UIManager::OnInit() {
 }
 
 void UIManager::ShowUI(std::string_view path, const Params& params) {
-    Open(std::string(path), &params, nullptr);
+    Open(std::string(path), params, nullptr);
 }
 
 void UIManager::ShowUIAndResiterCallback(std::string_view path, const std::vector<Action>& callbacks,
-                                         const Params* params) {
+                                         const Params& params) {
     Open(std::string(path), params, &callbacks);
 }
 
-void UIManager::Open(std::string path, const Params* params, const std::vector<Action>* callbacks) {
+void UIManager::Open(std::string path, const Params& params, const std::vector<Action>* callbacks) {
     const Template* build = FindTemplate(path);
     if (!build) return LogError("There is no dialog \"{}\"", path);
     if (const UIBase* open = GetUI(path); open && open->UiType == UIType::Message) CloseUI(path);
@@ -77,6 +77,14 @@ UIBase* UIManager::GetLastOpenUI() const {
 
 bool UIManager::IsOpenDailogOrPanel() const {
     return IsOpen(UIType::Dailog) || IsOpen(UIType::Panel);
+}
+
+bool UIManager::IsCovered(const UIBase& dialog) const {
+    for (const Entry& entry : m_UIList) {
+        if (entry.dialog == &dialog) return false;
+        if (entry.dialog && entry.dialog->UiType != UIType::Message) return true;
+    }
+    return false;
 }
 
 std::vector<std::string> UIManager::OpenPaths() const {

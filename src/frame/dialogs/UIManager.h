@@ -12,11 +12,12 @@ namespace lumi {
 /// Opens dialogs from their templates on one canvas that survives scene loads, and knows which are open.
 class UIManager : public MonoSingleton<UIManager> {
 public:
-    /// A dialog that is open already only moves to the head of the list; an open toast is replaced.
+    /// A dialog that is not open is made from its template and gets `OnShow` with the parameters, an empty list when
+    /// none are given, and then the callbacks. One that is open already only moves to the head of the list, and gets
+    /// neither; an open toast is replaced.
     void ShowUI(std::string_view path, const Params& params = {});
-    /// The callbacks reach only a dialog that is made anew.
     void ShowUIAndResiterCallback(std::string_view path, const std::vector<Action>& callbacks,
-                                  const Params* params = nullptr);
+                                  const Params& params = {});
 
     void CloseUI(std::string_view path);
     void CloseUI(const UIBase& dialog);
@@ -29,6 +30,8 @@ public:
     UIBase* GetLastOpenUI() const;
     /// Whether anything but a toast is open.
     bool IsOpenDailogOrPanel() const;
+    /// Whether a dialog other than a toast was opened over this one and is open still.
+    bool IsCovered(const UIBase& dialog) const;
     /// Newest first.
     std::vector<std::string> OpenPaths() const;
 
@@ -40,7 +43,7 @@ private:
         Ref<UIBase> dialog;
     };
 
-    void Open(std::string path, const Params* params, const std::vector<Action>* callbacks);
+    void Open(std::string path, const Params& params, const std::vector<Action>* callbacks);
     bool IsOpen(UIType type) const;
     void UIChangeEvent();
 

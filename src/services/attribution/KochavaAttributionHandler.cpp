@@ -1,7 +1,6 @@
 #include "services/attribution/KochavaAttributionHandler.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "data/player/PlayerDataModule.h"
@@ -12,6 +11,7 @@
 #include "engine/platform/Preferences.h"
 #include "frame/define/GameDefine.h"
 #include "sdk/AttributionSdk.h"
+#include "services/ForeignJson.h"
 #include "services/ads/AdsWrapper.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/attribution/SessionManager.h"
@@ -19,7 +19,7 @@
 namespace lumi {
 namespace {
 
-using nlohmann::json;
+using json = ForeignJson;
 using S = SessionManager;
 
 constexpr char kPurchaserMarker[] = "VOUFTESSOMA";
@@ -66,9 +66,7 @@ bool Contains(const std::string& text, std::string_view part) {
 
 /// A value of the attribution as the text that is stored: strings as they are, anything else as its JSON.
 std::string TextOf(const json& attribution, const char* key, const std::string& otherwise) {
-    const auto found = attribution.find(key);
-    if (found == attribution.end() || found->is_null()) return otherwise;
-    return found->is_string() ? found->get<std::string>() : found->dump();
+    return MemberText(attribution, key).value_or(otherwise);
 }
 
 std::string Stored(const char* key) {
@@ -130,7 +128,7 @@ ReportParameters PaidInstallParameters(const json& attribution, const std::strin
     ReportParameters parameters;
     const std::string network = TextOf(attribution, "network", "");
     if (Contains(network, "Google")) {
-        const json site = json::parse(Stored(S::SessionInstallSite), nullptr, false);
+        const json site = ParseForeignJson(Stored(S::SessionInstallSite));
         if (site.is_object() && site.contains("campaign_name")) {
             NameCampaign(prefix + TextOf(site, "campaign_name", ""), parameters);
         } else if (site.is_object()) {
@@ -199,7 +197,7 @@ void KochavaAttributionHandler::OnAttribution() {
     Prefs().SetString(S::SessionPackage, GameDefine::Identifier);
     Prefs().SetString(S::SessionPlatform, PlatformName());
 
-    json attribution = json::parse(text, nullptr, false);
+    json attribution = ParseForeignJson(text);
     if (!attribution.is_object()) {
         attribution = json::object();
         if (const std::string label = NetworkLabel(text); !label.empty()) attribution["network"] = label;
