@@ -193,5 +193,34 @@ TEST_F(DialogLookTest, TheConsentQuestionHidesTheFirstLevelsGuideAndStartsUntick
     EXPECT_THAT(ShownOnGuideLayer(), testing::Not(testing::IsEmpty()));
 }
 
+TEST_F(DialogLookTest, NoEdgeOfTheProfileShowsAroundADialogOverIt) {
+    // What shows of the profile's card beyond the panel of the dialog over it.
+    const auto beyond = [this](const std::string& dialog) {
+        const Rect panel = WindowRectOf(Find(dialog + "/Content"));
+        std::vector<std::string> paths;
+        for (const Ref<Node>& node : ActiveNodes()) {
+            if (node->Path().find("PlayerInfoPanel/Content/Body/Card") == std::string::npos || !IsShown(*node))
+                continue;
+            const Rect rect = WindowRectOf(*node);
+            if (!panel.Contains(rect.min) || !panel.Contains(rect.max)) paths.push_back(node->Path());
+        }
+        return paths;
+    };
+    for (const auto& size : kSizes) {
+        SizeTo(size);
+        StartAtLevel(30);
+        Tap("UserBtn", 1.5);
+        Shoot("profile");
+        Tap("PlayerInfoPanel/Content/Body/Card/HeadBtn", 1.5);
+        Shoot("profile-edit");
+        EXPECT_THAT(beyond("ModifyPlayerInfoPanel"), testing::IsEmpty());
+        Tap("ModifyPlayerInfoPanel/Content/CloseBtn", 1.5);
+        EXPECT_TRUE(Shows("PlayerInfoPanel/Content/Body/Card"));
+        Tap("FacebookLoginBtn", 1.5);
+        Shoot("profile-friends");
+        EXPECT_THAT(beyond("FacebookLoginPanel"), testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace lumi

@@ -17,6 +17,12 @@ namespace lumi {
 
 void PlayerInfoPanel::Awake() {
     Listen(EventName::UI_EVENT_MODIFY_NAME_HEAD, this, &PlayerInfoPanel::RefreshSelfNameHead);
+    Listen(EventName::UI_EVENT_EXIST_SHOW_DIALOG, this, &PlayerInfoPanel::OnDialogsChanged);
+    Listen(EventName::UI_UIMANAGER_UI_CHANGE, this, &PlayerInfoPanel::OnDialogsChanged);
+}
+
+void PlayerInfoPanel::OnDialogsChanged() {
+    m_Card->SetActive(!UIManager::Instance().IsCovered(*this));
 }
 
 void PlayerInfoPanel::Start() {

@@ -12,6 +12,7 @@ class PlayerInfoPanel : public FullScreenDialog {
 public:
     static constexpr const char* kPath = "Prefabs/PlayerInfoPanel";
 
+    Ref<Node> m_Card;
     Ref<ButtonTouchEffect> m_HeadBtn;
     Ref<CircleImage> m_HeadImage;
     Ref<Text> m_PlayerName;
@@ -30,6 +31,8 @@ private:
     void RefreshSelfNameHead();
     void OnClickHeadBtn();
     void OnClickFacebookLoginBtn();
+    /// The card steps aside while a dialog stands over the profile, so that no edge of it shows around that one.
+    void OnDialogsChanged();
 };
 
 void BuildPlayerInfoPanel(Node& root);

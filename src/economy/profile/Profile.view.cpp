@@ -36,6 +36,7 @@ void BuildPlayerInfoPanel(Node& root) {
     auto& panel = root.Add<PlayerInfoPanel>();
     const auto body = skin::Page(panel, "Profile", "Meadow");
     const auto card = skin::Panel(body, "Card").Size(960, 1060).At(0, 120);
+    panel.m_Card = card;
 
     const auto head = skin::Pressable(card, "HeadBtn", {300, 300}).At(kTop, 0, -210);
     panel.m_HeadBtn = head;

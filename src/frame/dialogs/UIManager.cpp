@@ -79,6 +79,14 @@ bool UIManager::IsOpenDailogOrPanel() const {
     return IsOpen(UIType::Dailog) || IsOpen(UIType::Panel);
 }
 
+bool UIManager::IsCovered(const UIBase& dialog) const {
+    for (const Entry& entry : m_UIList) {
+        if (entry.dialog == &dialog) return false;
+        if (entry.dialog && entry.dialog->UiType != UIType::Message) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> UIManager::OpenPaths() const {
     std::vector<std::string> paths;
     for (const Entry& entry : m_UIList) {

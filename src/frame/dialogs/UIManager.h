@@ -30,6 +30,8 @@ public:
     UIBase* GetLastOpenUI() const;
     /// Whether anything but a toast is open.
     bool IsOpenDailogOrPanel() const;
+    /// Whether a dialog other than a toast was opened over this one and is open still.
+    bool IsCovered(const UIBase& dialog) const;
     /// Newest first.
     std::vector<std::string> OpenPaths() const;
 
