@@ -84,11 +84,13 @@ TEST_F(PiggyBankTest, BreakingTheBankPaysItsCoinsOnceForAWatchedVideo) {
     const int tasks = Player().GetTaskBean(TaskType::WeekTaskPiggyBank).Progress;
     ASSERT_TRUE(WaitUntil([] { return AdsWrapper::Instance()->IsRewardAdReady(); }));
     DoubleTap("PiggyBankBtn");
+    // The coins are stored as the video grants them, before the bank breaks on the screen.
     ASSERT_TRUE(WaitUntil([&] { return Player().Money() != start; }, 6));
     EXPECT_EQ(Player().Money(), start + 100);
     EXPECT_EQ(Player().PiggyBankCoins(), 0);
     EXPECT_EQ(Player().GetTaskBean(TaskType::WeekTaskPiggyBank).Progress, tasks + 1);
-    EXPECT_FALSE(bank->GetNode().ActiveSelf());
+    EXPECT_TRUE(bank->GetNode().ActiveSelf());
+    EXPECT_TRUE(WaitUntil([&] { return !bank->GetNode().ActiveSelf(); }, 2));
     Wait(5);
     EXPECT_EQ(Player().Money(), start + 100);
     EXPECT_EQ(Player().GetTaskBean(TaskType::WeekTaskPiggyBank).Progress, tasks + 1);

@@ -112,6 +112,11 @@ bool Bot::PlayEvent(ScriptedGame& script) {
 }
 
 void Bot::Step() {
+    Move();
+    if (afterStep) afterStep();
+}
+
+void Bot::Move() {
     if (const auto sheets = m_Test.All<Sheet>(); !sheets.empty()) {
         // A video is watched to its end, for what it gives; every other stand-in screen is closed.
         if (sheets.back()->GetNode().Name() == "StandInVideo") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "data/records/Activity.h"
@@ -14,7 +15,7 @@ class Bot {
 public:
     explicit Bot(GameTest& test) : m_Test(test) {}
 
-    /// One move, or a short wait when nothing can be done yet.
+    /// One move, or a short wait when nothing can be done yet; then `afterStep`.
     void Step();
     /// Plays today's daily puzzle to its end, from wherever the game stands. Returns what went wrong, or nothing.
     std::string FinishDailyLevel();
@@ -34,7 +35,11 @@ public:
     /// Closes sheets and dialogs until none is open; false when one would not go.
     bool ClearWay();
 
+    /// Runs after each move, for a test that takes stock between them.
+    std::function<void()> afterStep;
+
 private:
+    void Move();
     /// Swipes an open word of the crossword in play; false when there is none to swipe yet.
     bool SwipeCrossword();
     /// Finds a word of the event in play; false when there is no board to play.

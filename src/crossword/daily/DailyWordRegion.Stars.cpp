@@ -63,14 +63,21 @@ void DailyWordRegion::OnFindLetterShow(const EventInfo& info) {
     }
 }
 
-void DailyWordRegion::FindLineWordShow(const EventInfo& info) {
-    const Ref<LineWord>* shown = info.Value.TryAs<Ref<LineWord>>();
-    if (!m_CurStarCell || !shown || !*shown || !Contains(**shown, m_CurStarCell->V2Index)) return;
+void DailyWordRegion::FindLineWordDataShow(const EventInfo& info) {
+    const Ref<LineWord>* found = info.Value.TryAs<Ref<LineWord>>();
+    if (!m_CurStarCell || !found || !*found || !Contains(**found, m_CurStarCell->V2Index)) return;
     LevelHistory* history = History();
-    if (!history) return;
+    if (!history || m_StarEarnedAt == m_CurStarCell->V2Index) return;
     history->AddStarCount();
     SaveLevelHistory(false);
-    if (const Ref<DailyButterfly> butterfly = TakeButterflyAt(m_CurStarCell->V2Index)) {
+    m_StarEarnedAt = m_CurStarCell->V2Index;
+}
+
+void DailyWordRegion::FindLineWordShow(const EventInfo& info) {
+    const Ref<LineWord>* shown = info.Value.TryAs<Ref<LineWord>>();
+    if (!m_StarEarnedAt || !shown || !*shown || !Contains(**shown, *m_StarEarnedAt)) return;
+    const IntVector2 earnedAt = *std::exchange(m_StarEarnedAt, std::nullopt);
+    if (const Ref<DailyButterfly> butterfly = TakeButterflyAt(earnedAt)) {
         butterfly->FlyStarSliderAni(m_SliderParent->GetNode().Position(),
                                     {this, [this](DailyButterfly&) { RefreshStarUI(); }});
     } else {

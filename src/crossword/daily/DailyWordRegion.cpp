@@ -41,6 +41,7 @@ void DailyWordRegion::OnAwake() {
     Listen(EventName::UI_EVENT_BACK_ESCAPE, this, &DailyWordRegion::CloseEvent);
     Listen(EventName::GAME_PLAY_START_ANIMATION_COMPLETE, this, &DailyWordRegion::ShowStartAnimationComplete);
     Listen(EventName::GAME_FIND_LETTER_SHOW, this, &DailyWordRegion::OnFindLetterShow);
+    Listen(EventName::GAME_FIND_LETTER_LINEWORD_DATASHOW, this, &DailyWordRegion::FindLineWordDataShow);
     Listen(EventName::GAME_FIND_LETTER_LINEWORD_SHOW, this, &DailyWordRegion::FindLineWordShow);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -78,6 +80,9 @@ private:
     // .Stars.cpp: the butterfly and the star bar.
     std::vector<DailyStarRules::BoardWord> BoardWords() const;
     void OnFindLetterShow(const EventInfo& info);
+    /// A word found over the butterfly's letter earns its star at once: the star is stored with the word.
+    void FindLineWordDataShow(const EventInfo& info);
+    /// Once the word's letters have landed, the butterfly flies the star to the bar.
     void FindLineWordShow(const EventInfo& info);
     LetterCell* GetNextNoShowLineWordCell();
     void ShowNextWordButterfly(bool IsNewButterfly);
@@ -97,6 +102,8 @@ private:
     bool m_IsInGame = false;
     Ref<LineWord> m_CurStarLineWord;
     Ref<LetterCell> m_CurStarCell;
+    /// The letter of a star that has been stored, and whose flight waits for its word to show.
+    std::optional<IntVector2> m_StarEarnedAt;
     std::vector<Ref<DailyButterfly>> m_ButterFlyList;
     std::vector<IntVector2> m_ShowLetterCellVector2;
     Ref<DailyRewardBox> m_CurRewardBox;

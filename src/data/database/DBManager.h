@@ -43,6 +43,10 @@ struct DailyData {
 
 /// The player's two tables of records, each in a file of its own that opens on first use. An operation that fails
 /// does nothing and gives zero or an empty result.
+///
+/// A record is written in the frame's preferences first and reaches its file once they are on the disk, so that the
+/// file is never ahead of the level or the task that the same frame counted: a game killed in between writes it at
+/// the next start. Until then the reads find it where it waits.
 class DBManager : public Singleton<DBManager> {
 public:
     DBManager();
@@ -66,8 +70,15 @@ public:
     std::map<std::string, DailyData> QueryDailyData(const std::vector<std::string>& keys);
 
 private:
+    /// Stores what waits, and has it written once the preferences hold it.
+    void Hold();
+    void WriteHeld();
+
     std::unique_ptr<RecordFile> m_DateScores;
     std::unique_ptr<RecordFile> m_DailyData;
+    std::map<std::string, DateScore> m_HeldScores;
+    std::map<std::string, DailyData> m_HeldDays;
+    bool m_IsWriteQueued = false;
 };
 
 }  // namespace lumi

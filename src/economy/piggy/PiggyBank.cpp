@@ -97,14 +97,18 @@ void PiggyBank::PlayVideo() {
 }
 
 void PiggyBank::OnVideoReward(bool earned) {
-    if (earned) DelayedCall(kRewardDelay, {this, &PiggyBank::AddCoins});
+    // The coins are the player's from the moment the video grants them; breaking the bank only shows it.
+    if (!earned || std::exchange(m_IsBreaking, true)) return;
+    m_BrokenCoins = Balance();
+    PlayerDataModule& player = PlayerDataModule::Instance();
+    player.UpdateMoney(m_BrokenCoins, ResourceType::Reward, false, AnalyticCoinCart::PiggyBank);
+    player.SetPiggyBankCoins(0);
+    player.UpdateTaskPair(TaskType::DailyTaskPiggyBank, 1);
+    m_PiggyBankBtn->ControllerBtnEnable(false);
+    DelayedCall(kRewardDelay, {this, &PiggyBank::AddCoins});
 }
 
 void PiggyBank::AddCoins() {
-    // A second reward, or a tap, while the bank breaks finds it empty.
-    if (std::exchange(m_IsBreaking, true)) return;
-    PlayerDataModule::Instance().UpdateTaskPair(TaskType::DailyTaskPiggyBank, 1);
-    m_PiggyBankBtn->ControllerBtnEnable(false);
     Sequence(this)
         .Append(JumpTo(m_Rect, Space::World, m_EndPosition->Position(), 1.1f, 1, kBreakTime))
         .Join(ScaleTo(m_Rect, 1.2f, kBreakTime))
@@ -113,8 +117,8 @@ void PiggyBank::AddCoins() {
 
 void PiggyBank::PayOut() {
     Raise(EventName::UI_EVENT_COIN_ANIMATION,
-          AddCoinInfo{m_Rect->Position(), Balance(), NameOf(AnalyticCoinCart::PiggyBank)});
-    PlayerDataModule::Instance().SetPiggyBankCoins(0);
+          AddCoinInfo{m_Rect->Position(), m_BrokenCoins, NameOf(AnalyticCoinCart::PiggyBank), ResourceType::Reward,
+                      false});
     UpdateCoinsNum(-1);
     UpdateActive();
     m_Rect->SetAnchoredPosition(kRestPosition);

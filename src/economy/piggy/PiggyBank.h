@@ -27,7 +27,7 @@ public:
     void UpdateCoinsNum(int num);
     void UpdateActive();
     void OnClickPiggyBank();
-    /// Breaks the bank and sends its coins to the counter.
+    /// Breaks the bank and sends the coins that the video paid to the counter.
     void AddCoins();
     /// Set, the bank plays its video as soon as one has loaded.
     bool m_IsLoadingAd = false;
@@ -61,6 +61,8 @@ private:
     float m_ShowCoinsValue = 0;
     /// From the granted reward until the coins have been sent, so that the bank pays once.
     bool m_IsBreaking = false;
+    /// What the video paid, which the breaking bank sends to the counter.
+    int m_BrokenCoins = 0;
 };
 
 /// A bank about 150 by 170 on the screen, resting 109 in from the parent's right edge and 286 above its bottom, level

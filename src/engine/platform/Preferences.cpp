@@ -63,8 +63,15 @@ bool Preferences::Commit() {
         if (m_File) NoteKeptWrite("preferences");
     } catch (const std::exception& error) {
         if (!std::exchange(m_Failing, true)) LogError("Cannot save the game, and will keep trying: {}", error.what());
+        return false;
     }
-    return !m_Failing;
+    for (const Action& work : std::exchange(m_WhenKept, {})) work();
+    return true;
+}
+
+void Preferences::WhenKept(Action work) {
+    if (m_ChangedKeys.empty()) return work();
+    m_WhenKept.push_back(std::move(work));
 }
 
 void Preferences::Sync() {

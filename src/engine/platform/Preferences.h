@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "engine/core/Callback.h"
 
 namespace lumi {
 
@@ -43,6 +46,9 @@ public:
     bool Commit();
     /// Commits, waits for the disk and renews the spare copy. For a pause; the destructor does it too.
     void Sync();
+    /// Runs `work` once every change made so far is on disk: at once when there is none, else after the commit that
+    /// writes them. For a write elsewhere that must never be ahead of the preferences.
+    void WhenKept(Action work);
 
 private:
     void Set(std::string_view key, Stored value);
@@ -51,6 +57,7 @@ private:
     std::set<std::string> m_ChangedKeys;
     std::unique_ptr<PreferenceFile> m_File;
     bool m_Failing = false;
+    std::vector<Action> m_WhenKept;
 };
 
 /// The run's preferences.

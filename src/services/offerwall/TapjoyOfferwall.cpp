@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
 #include "frame/bus/EventManager.h"
 #include "frame/dialogs/UIManager.h"
+#include "frame/prefs/PlayerPrefsUtil.h"
 #include "frame/timer/Timer.h"
 #include "sdk/Settings.h"
 
@@ -14,8 +16,15 @@ OfferwallSdk& Sdk() {
     return Run::Get<OfferwallSdk>();
 }
 
+/// The coins of a spend that the service has been asked for and has not answered yet.
+constexpr char kSpendingKey[] = "OfferCoinsSpending";
+
 void LogNotice(std::string_view what) {
     Log("TapjoyOfferwall {}", what);
+}
+
+void PayOffer(int coins) {
+    UIManager::Instance().ShowUI("Prefabs/CoinsRewardPanel", {coins, std::string("OFFERS REWARD")});
 }
 
 }  // namespace
@@ -98,16 +107,25 @@ void TapjoyOfferwall::OnContentDismissed() {
 void TapjoyOfferwall::OnBalance(const OfferwallSdk::Balance& balance) {
     if (!balance.error.empty()) return LogNotice("balance failed: " + balance.error);
     LogNotice(fmt::format("balance {} {}", balance.currency, balance.amount));
-    if (balance.currency != kCurrency || balance.amount <= 0) return;
+    if (balance.currency != kCurrency) return;
+    // A spend that the game did not live to hear the end of went through if its coins have left the balance.
+    if (const int spending = PlayerPrefsUtil::GetInt(kSpendingKey); spending > 0) {
+        PlayerPrefsUtil::DeleteKey(kSpendingKey);
+        if (balance.amount < spending) return PayOffer(spending);
+    }
+    if (balance.amount <= 0) return;
     // Paid only once the service has taken the coins from its balance: a spend that fails leaves them there, and
-    // the next check offers them again rather than paying them twice.
+    // the next check offers them again rather than paying them twice. The spend is on the disk before the service
+    // hears of it, so that its coins are owed even to a game that ends before the answer.
     const int amount = balance.amount;
-    Sdk().Spend(amount,
-                {this, [amount](const OfferwallSdk::Balance& answer) {
-                     if (!answer.error.empty()) return LogNotice("spend failed: " + answer.error);
-                     LogNotice("spent");
-                     UIManager::Instance().ShowUI("Prefabs/CoinsRewardPanel", {amount, std::string("OFFERS REWARD")});
-                 }});
+    PlayerPrefsUtil::SetInt(kSpendingKey, amount);
+    Prefs().Commit();
+    Sdk().Spend(amount, {this, [amount](const OfferwallSdk::Balance& answer) {
+                             PlayerPrefsUtil::DeleteKey(kSpendingKey);
+                             if (!answer.error.empty()) return LogNotice("spend failed: " + answer.error);
+                             LogNotice("spent");
+                             PayOffer(amount);
+                         }});
 }
 
 }  // namespace lumi

@@ -1,7 +1,3 @@
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "crossword/daily/DailyRewardBox.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,11 +11,8 @@ struct DailyLookTest : DailyTest {};
 
 // The letters of a found word read on its strip, whatever its colour, at every window size.
 TEST_F(DailyLookTest, FoundWordsCarryLettersThatReadOnTheirColour) {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver keeps some of what it sets up to the end, which the leak checker would report.
-    const __lsan::ScopedDisabler graphicsDriver;
-#endif
-    for (const auto& [width, height] : {std::pair(1080, 1920), std::pair(1080, 2340), std::pair(720, 1280)}) {
+    const DrawingLeaksAside drawing;
+    for (const auto& [width, height] : kLookSizes) {
         options.width = width;
         options.height = height;
         OpenDaily();
