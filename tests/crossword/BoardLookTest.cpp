@@ -1,7 +1,3 @@
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "crossword/WordRegion.h"
 #include "data/player/PlayerDataModule.h"
 #include "engine/ui/Image.h"
@@ -81,13 +77,12 @@ TEST_F(BoardLookTest, NoControlLiesOverACellAtAnyLevelOrWindowShape) {
 // A cell that waits for its letter stands out from whatever lies behind it, by its fill or by its rim, on the pale sun
 // of a landscape as on its dark hills, in both colour themes, early and late in the game and at every window size.
 TEST_F(BoardLookTest, EveryEmptyCellStandsOutFromThePictureBehindIt) {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver keeps some of what it sets up to the end, which the leak checker would report.
-    const __lsan::ScopedDisabler graphicsDriver;
-#endif
-    for (const auto& [width, height] : {std::pair(1080, 1920), std::pair(1080, 2340), std::pair(720, 1280)}) {
+    const DrawingLeaksAside drawing;
+    for (const auto& [width, height] : kLookSizes) {
         options.width = width;
         options.height = height;
+        // The pictures show the sale offer's corner too.
+        Store("show_sale_data_list", "limit_offer_6,2026-03-03 10:00:00");
         Start();
         // Cream cells on levels 3 and 1010, night glass on 25 and 1020; the suns of 3, 1010 and 12345 are pale.
         for (const char* level : {"3", "25", "1010", "1020", "12345"}) {
@@ -111,6 +106,36 @@ TEST_F(BoardLookTest, EveryEmptyCellStandsOutFromThePictureBehindIt) {
             }
             EXPECT_GT(measured, 3) << where;
             EXPECT_GE(least, 3) << where;
+        }
+    }
+}
+
+// On the main board as on the daily one, the letters of a found word read on its strip, in both colour themes.
+TEST_F(BoardLookTest, FoundWordsCarryLettersThatReadOnTheirColour) {
+    const DrawingLeaksAside drawing;
+    for (const auto& [width, height] : kLookSizes) {
+        options.width = width;
+        options.height = height;
+        Start();
+        for (const char* level : {"3", "25", "1010", "1020"}) {
+            Play(level);
+            // All but one answer, so that the board stays.
+            std::vector<std::string> open = CrossPlay::OpenAnswers();
+            open.pop_back();
+            for (const std::string& answer : open) {
+                CrossPlay::SwipeOnWheel(Script(), answer);
+                Wait(0.8);
+            }
+            Wait(1.5);
+            CloseDialogs();
+            const std::string where = fmt::format("level-{}-{}x{}", level, width, height);
+            const Bitmap drawn = DrawnFrame(Script(), "found-" + where);
+            const std::vector<CrossPlay::FoundLetter> found = CrossPlay::FoundLetters(drawn, All<LetterCell>());
+            // Ink on the light colours; white on the dark ones reads as large type must.
+            for (const auto& [answer, letters, contrast] : found) {
+                EXPECT_GE(contrast, letters == kWhite ? 3.0f : 4.5f) << answer << " at " << where;
+            }
+            EXPECT_GT(found.size(), 3u) << where;
         }
     }
 }

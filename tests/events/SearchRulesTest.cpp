@@ -99,7 +99,7 @@ TEST_F(SearchRules, TheWinnowerTakesSevenFillersAndThenTheRest) {
 TEST_F(SearchRules, TheBoardNarrowsItsMarginForWideGrids) {
     EXPECT_FLOAT_EQ(BoardLayout({6, 6}).cellSide, 152);
     EXPECT_FLOAT_EQ(BoardLayout({12, 11}).margin, 30);
-    EXPECT_FLOAT_EQ(BoardLayout({12, 6}).gridSize.y, 1046);
+    EXPECT_FLOAT_EQ(BoardLayout({12, 6}).gridSize.y, 952);
 }
 
 TEST_F(SearchRules, ADragSnapsToOneOfEightDirectionsAndStopsAtTheEdge) {

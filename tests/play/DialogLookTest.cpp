@@ -8,12 +8,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "events/search/LetterCell.h"
+#include "frame/define/GameDefine.h"
 #include "frame/dialogs/UIManager.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "services/consent/GDPRDialog.h"
 #include "skin/Theme.h"
 #include "support/Contrast.h"
 #include "support/DailyPlayer.h"
+#include "support/SearchPlayer.h"
 
 // Dialogs as a player reaches them, at the window shapes the game fills. Set LUMIVANE_SHOTS to a folder to keep a
 // picture of each.
@@ -219,6 +222,49 @@ TEST_F(DialogLookTest, NoEdgeOfTheProfileShowsAroundADialogOverIt) {
         Tap("FacebookLoginBtn", 1.5);
         Shoot("profile-friends");
         EXPECT_THAT(beyond("FacebookLoginPanel"), testing::IsEmpty());
+    }
+}
+
+TEST_F(DialogLookTest, TheWordSearchsPraiseAndTracedWordLeaveEveryCellInSight) {
+    namespace search = lumi::SearchGame;
+    const auto overlaps = [](const Rect& one, const Rect& other) { return !one.Intersect(other).Empty(); };
+    for (const auto& size : kSizes) {
+        SizeTo(size);
+        options.now = DateTime(2026, 3, 1, 10);
+        // The same level anew at each size.
+        Store(std::string(GameDefine::SearchGameHistory), std::string());
+        StartAtLevel(30);
+        Tap("ActivityBtn", 2);
+        Tap("WordSearch/PlayBtn", 3);
+        ASSERT_TRUE(WaitUntil(
+            [] {
+                return search::SearchGame::Instance() &&
+                       search::SearchGame::Instance()->State() == search::SearchGame::GameState::Start;
+            },
+            20));
+        Wait(1);
+        const auto game = search::SearchGame::Instance();
+        std::vector<Rect> cells;
+        for (const auto& cell : All<search::LetterCell>()) cells.push_back(WindowRectOf(cell->GetNode()));
+
+        // The longest word left earns the praise.
+        std::string longest;
+        for (const std::string& word : game->GameLevel().AllAnswerDataDic.Keys()) {
+            if (word.size() > longest.size() && game->History().CheckAnswerCanShow(word)) longest = word;
+        }
+        const auto& letters = game->GameLevel().AllAnswerDataDic.At(longest).LetterDatas;
+        Script().Down(CenterOf(game->CellAt(letters.front()).GetNode()));
+        Script().Move(CenterOf(game->CellAt(letters.back()).GetNode()));
+        Wait(1);
+        Shoot("search-trace");
+        const Rect traced = WindowRectOf(Find("SwipeLetterTip"));
+        EXPECT_FALSE(overlaps(traced, WindowRectOf(Find("CloseBtn")))) << "the traced word clears the top bar";
+        Script().Up();
+        Wait(0.5);
+        Shoot("search-praise");
+        ASSERT_TRUE(Shows("BannerImage"));
+        const Rect banner = WindowRectOf(Find("BannerImage"));
+        for (const Rect& cell : cells) EXPECT_FALSE(overlaps(banner, cell) || overlaps(traced, cell));
     }
 }
 

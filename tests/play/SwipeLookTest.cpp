@@ -1,7 +1,3 @@
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "crossword/dictionary/DictionaryPanel.h"
 #include "events/swipe/AnswerRegion.h"
 #include "events/swipe/PuzzleCell.h"
@@ -45,11 +41,8 @@ TEST_F(SwipeLookTest, AFoundAnswerIsLookedUpFromAroundItsBar) {
 
 // The empty slots of the answers stand out from their cream card, at every window size.
 TEST_F(SwipeLookTest, TheAnswerSlotsStandOutFromTheirCard) {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver keeps some of what it sets up to the end, which the leak checker would report.
-    const __lsan::ScopedDisabler graphicsDriver;
-#endif
-    for (const auto& [width, height] : {std::pair(1080, 1920), std::pair(1080, 2340), std::pair(720, 1280)}) {
+    const DrawingLeaksAside drawing;
+    for (const auto& [width, height] : kLookSizes) {
         // Each size plays the level afresh, with one word found.
         const TempFolder player;
         options.dataDir = player.Path();

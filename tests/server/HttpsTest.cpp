@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -7,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
+#include <chrono>
 #include <memory>
 
 #include "server/GameServer.h"
@@ -57,6 +60,20 @@ int PortOf(const std::string& baseUrl) {
     return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
 }
 
+/// A TCP connection to the server whose reads and writes give up after 5 s, or -1.
+int Connection(int port) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    const timeval limit{.tv_sec = 5, .tv_usec = 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return connection;
+    close(connection);
+    ADD_FAILURE() << "cannot reach the server";
+    return -1;
+}
+
 /// Whether a handshake at exactly this version, offering only these suites, is taken. The client itself allows
 /// anything, so that whatever is refused is refused by the server.
 bool Connects(int port, int version, const char* suites) {
@@ -68,21 +85,12 @@ bool Connects(int port, int version, const char* suites) {
                                                      : SSL_CTX_set_cipher_list(context.get(), suites);
     EXPECT_TRUE(isOffered) << suites;
 
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    const timeval limit{.tv_sec = 5, .tv_usec = 0};
-    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    bool isTaken = false;
-    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        const SslPointer ssl(SSL_new(context.get()));
-        SSL_set_fd(ssl.get(), connection);
-        isTaken = SSL_connect(ssl.get()) == 1;
-        if (isTaken) SSL_shutdown(ssl.get());
-    } else {
-        ADD_FAILURE() << "cannot reach the server";
-    }
+    const int connection = Connection(port);
+    if (connection < 0) return false;
+    const SslPointer ssl(SSL_new(context.get()));
+    SSL_set_fd(ssl.get(), connection);
+    const bool isTaken = SSL_connect(ssl.get()) == 1;
+    if (isTaken) SSL_shutdown(ssl.get());
     close(connection);
     return isTaken;
 }
@@ -133,6 +141,45 @@ TEST(Https, OnlyForwardSecretSuitesThatAuthenticateWhatTheyCarryAreAgreedOn) {
     for (const auto& [version, suites, isTaken] : cases) {
         EXPECT_EQ(Connects(port, version, suites), isTaken) << std::hex << version << " " << suites;
     }
+}
+
+// Through TLS too a request must arrive whole within its time, from the start of the handshake on.
+TEST(Https, ARequestIsServedWhileThoseThatStallAreCutOffAtTheirTime) {
+    using std::chrono::milliseconds;
+    const Certificate certificate;
+    const GameServer server({.database = certificate.folder.Path() / "players.db",
+                             .certificate = certificate.file,
+                             .key = certificate.keyFile,
+                             .requestTime = milliseconds(1000)});
+    const int port = PortOf(server.BaseUrl());
+    const auto start = std::chrono::steady_clock::now();
+
+    // One never begins its handshake; one stops in the middle of its request.
+    const int silent = Connection(port);
+    const int halfway = Connection(port);
+    const ContextPointer context(SSL_CTX_new(TLS_client_method()));
+    const SslPointer ssl(SSL_new(context.get()));
+    SSL_set_fd(ssl.get(), halfway);
+    ASSERT_EQ(SSL_connect(ssl.get()), 1);
+    const std::string begun = "GET /getconfig/pubvendors HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    SSL_write(ssl.get(), begun.data(), static_cast<int>(begun.size()));
+
+    httplib::SSLClient client("127.0.0.1", port);
+    client.enable_server_certificate_verification(false);
+    const auto result = client.Get("/getconfig/pubvendors");
+    ASSERT_TRUE(result) << httplib::to_string(result.error());
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->body, R"({"is_request_in_eea_or_unknown":false})");
+
+    std::array<char, 256> buffer{};
+    EXPECT_LE(recv(silent, buffer.data(), buffer.size(), 0), 0) << "the silent one is closed";
+    std::string answer;
+    for (int size = 0; (size = SSL_read(ssl.get(), buffer.data(), buffer.size())) > 0;)
+        answer.append(buffer.data(), size);
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 400")) << "the halfway one is refused";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(2500)) << "both at their time, not at 5 s";
+    close(silent);
+    close(halfway);
 }
 
 }  // namespace

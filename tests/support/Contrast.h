@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,10 @@
 #include "engine/core/Color.h"
 #include "engine/draw/Picture.h"
 #include "engine/draw/Renderer.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 // Colours read back from a drawn frame; how well they read on each other is `ContrastRatio`.
 
@@ -34,6 +39,19 @@ inline Color MeanColor(const Bitmap& frame, Rect rect) {
     }
     return sum * (1.0f / static_cast<float>(std::max(1, (right - left) * (bottom - top))));
 }
+
+/// The window sizes a screen is looked at in: the common phone, a tall one and a small one.
+inline constexpr std::array<std::pair<int, int>, 3> kLookSizes{{{1080, 1920}, {1080, 2340}, {720, 1280}}};
+
+/// Held while a test draws: the graphics driver keeps some of what it sets up to the end, which the leak checker
+/// would report.
+#ifdef __SANITIZE_ADDRESS__
+using DrawingLeaksAside = __lsan::ScopedDisabler;
+#else
+struct DrawingLeaksAside {
+    DrawingLeaksAside() {}
+};
+#endif
 
 /// Draws the screen and reads it back; with LUMIVANE_SHOTS set, keeps a picture of it there under this name.
 inline Bitmap DrawnFrame(ScriptedGame& game, const std::string& name) {

@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "events/common/ActivityCompletePanel.h"
 #include "events/common/EventScene.h"
@@ -27,6 +28,8 @@ constexpr ActivityType kEvent = ActivityType::WordSearch;
 constexpr float kLightSpeed = 3;
 /// How long the solved board stays.
 constexpr float kSolvedTime = 1.5f;
+/// Half the praise banner at its largest, and a little air under it.
+constexpr float kPraiseReach = 66;
 
 }  // namespace
 
@@ -116,6 +119,11 @@ void SearchGame::CalculateLayout() {
     const float spare = GetNode().Size().y - Canvas::kReferenceSize.y + LetterPanelHeight - boardHeight;
     m_GameContent->SetAnchoredPosition({0, -spare / 2});
     m_LetterPanel->SetSizeDelta({LetterPanelWidth, boardHeight});
+
+    // The praise banner stands half a world unit under the traced word: the word stands high enough for the banner to
+    // clear the cells at its largest.
+    const float halfWorldUnit = GetNode().Size().y / Screen::kWorldHeight / 2;
+    m_TextPreview->GetNode().SetAnchoredPosition({0, halfWorldUnit + kPraiseReach - layout.margin});
 }
 
 void SearchGame::CreateCells() {

@@ -55,7 +55,7 @@ void BuildWinnowerEffect(Node& root) {
 }
 
 void BuildBoard(SearchGame& game) {
-    const auto panel = Group(game.m_GameContent, "LetterPanel").At(kTop, 0, -222).Pivot(kTop);
+    const auto panel = Group(game.m_GameContent, "LetterPanel").At(kTop, 0, -316).Pivot(kTop);
     game.m_LetterPanel = panel;
     game.m_ShuffleRect = Group(panel, "ShuffleRect").Stretch();
 
@@ -68,7 +68,8 @@ void BuildBoard(SearchGame& game) {
     game.m_LetterCanvasGroup = letters;
     game.m_LetterGroup = Make<GridLayout>(letters, "LetterParent").At(kTop, 0, 0).Pivot(kTop);
 
-    game.m_TextPreview = Make<TextPreview>(panel, "TextPreview").At(kTop, 0, 36);
+    // Its height over the board follows the board's margin and the screen's shape (`CalculateLayout`).
+    game.m_TextPreview = Make<TextPreview>(panel, "TextPreview").At(kTop, 0, 0);
     BuildTracedWord(*game.m_TextPreview);
 }
 

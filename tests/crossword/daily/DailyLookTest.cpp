@@ -1,11 +1,8 @@
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "crossword/daily/DailyRewardBox.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/Contrast.h"
+#include "support/CrossPlayer.h"
 #include "support/DailyPlayer.h"
 
 namespace lumi {
@@ -15,11 +12,8 @@ struct DailyLookTest : DailyTest {};
 
 // The letters of a found word read on its strip, whatever its colour, at every window size.
 TEST_F(DailyLookTest, FoundWordsCarryLettersThatReadOnTheirColour) {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver keeps some of what it sets up to the end, which the leak checker would report.
-    const __lsan::ScopedDisabler graphicsDriver;
-#endif
-    for (const auto& [width, height] : {std::pair(1080, 1920), std::pair(1080, 2340), std::pair(720, 1280)}) {
+    const DrawingLeaksAside drawing;
+    for (const auto& [width, height] : kLookSizes) {
         options.width = width;
         options.height = height;
         OpenDaily();
@@ -47,22 +41,13 @@ TEST_F(DailyLookTest, FoundWordsCarryLettersThatReadOnTheirColour) {
 
         const std::string where = fmt::format("{}x{}", width, height);
         const Bitmap drawn = DrawnFrame(Script(), "daily-board-" + where);
-        int measured = 0;
-        for (const Ref<LetterCell>& cell : All<LetterCell>()) {
-            // Where two words cross, the strip found last lies over the other word's letter.
-            if (!cell->IsWordFindShow() || cell->Partner() || !IsShown(cell->m_Text->GetNode())) continue;
-            // The strip beside the letter, a little in from the cell's left side.
-            const Rect rect = WindowRectOf(*cell->m_CellContent);
-            const Vector2 beside{rect.min.x + rect.Width() * 0.12f, rect.Center().y};
-            const Color strip = PixelColor(drawn.At(static_cast<int>(beside.x), static_cast<int>(beside.y)));
-            const Color letters = cell->m_Text->GetColor();
-            const float contrast = ContrastRatio(letters, strip);
+        const std::vector<CrossPlay::FoundLetter> found = CrossPlay::FoundLetters(drawn, All<LetterCell>());
+        for (const auto& [answer, letters, contrast] : found) {
             // Ink on the light colours reads on any picture; white on the dark ones, coral and the two violets, reads
             // at least as large type must, and better on a dark picture.
-            EXPECT_GE(contrast, letters == kWhite ? 3.0f : 4.5f) << cell->GetLineWord().Answer << " at " << where;
-            ++measured;
+            EXPECT_GE(contrast, letters == kWhite ? 3.0f : 4.5f) << answer << " at " << where;
         }
-        EXPECT_GT(measured, 8) << where;
+        EXPECT_GT(found.size(), 8u) << where;
     }
 }
 
