@@ -27,6 +27,9 @@ namespace {
 constexpr std::pair<int, int> kSizes[] = {{1080, 1920}, {1080, 2340}, {720, 1280}};
 
 struct DialogLookTest : DailyTest {
+    /// Every test here draws.
+    const DrawingLeaksAside drawing;
+
     /// Ends the game, so that the next start has this window, and on a new day, so that its one-a-day offers come.
     void SizeTo(std::pair<int, int> size) {
         Quit();
