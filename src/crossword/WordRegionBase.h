@@ -167,6 +167,10 @@ protected:
     void Start() override;
     void OnDestroy() override;
 
+    /// The board as the hint rules see it, and the cell of one of their choices.
+    HintPicker BoardForHints() const;
+    LetterCell* CellOf(const CellChoice& choice) const;
+
     /// Builds and shows the level that the subclass has put in `m_gameLevel` and `m_gameScenery`.
     void Load(bool isFirst);
     void RestartIdleTimer();
@@ -248,12 +252,12 @@ private:
     void CheckGameComplete();
 
     // .Props.cpp
-    HintPicker BoardForHints() const;
-    LetterCell* CellOf(const CellChoice& choice) const;
     void PlayPropAni(const Template& effect, LineWord& line, int index);
     void PlayRocketAni(const std::vector<Ref<LetterCell>>& cells);
     Routine HintTipRoutine();
+    /// The video's coins are stored in the frame it ends; `ShowVideoReward` flies them once it has gone.
     void OnVideoReward();
+    void ShowVideoReward();
     void EndCustomSelection();
 
     // .Complete.cpp

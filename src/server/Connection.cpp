@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <optional>
 
@@ -40,8 +41,9 @@ void AddressOf(socket_t socket, bool isPeer, std::string& ip, int& port) {
 /// deadline for the request, or for the reply once that has begun, or when the server stops.
 class BoundedStream : public httplib::Stream {
 public:
-    BoundedStream(const httplib::Server& server, socket_t socket, SSL* tls, ConnectionLimits limits)
-        : m_Server(server),
+    /// `listening` is the server's socket, which its stop closes.
+    BoundedStream(const std::atomic<socket_t>& listening, socket_t socket, SSL* tls, ConnectionLimits limits)
+        : m_Listening(listening),
           m_Socket(socket),
           m_Tls(tls),
           m_Limits(limits),
@@ -108,7 +110,7 @@ private:
     bool Await(short events, Clock::time_point deadline) const {
         for (;;) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0 || !m_Server.is_running()) return false;
+            if (left.count() <= 0 || m_Listening == INVALID_SOCKET) return false;
             pollfd watched{.fd = m_Socket, .events = events, .revents = 0};
             const int ready = poll(&watched, 1, static_cast<int>(std::min(left, kStopCheck).count()));
             if (ready > 0) return true;
@@ -116,7 +118,7 @@ private:
         }
     }
 
-    const httplib::Server& m_Server;
+    const std::atomic<socket_t>& m_Listening;
     socket_t m_Socket;
     SSL* m_Tls;
     ConnectionLimits m_Limits;
@@ -128,7 +130,7 @@ private:
 
 template <>
 bool PlainServer::process_and_close_socket(socket_t socket) {
-    BoundedStream stream(*this, socket, nullptr, m_Limits);
+    BoundedStream stream(svr_sock_, socket, nullptr, m_Limits);
     bool isClosed = false;
     const bool isServed = process_request(stream, true, isClosed, nullptr);
     shutdown(socket, SHUT_RDWR);
@@ -141,7 +143,7 @@ bool TlsServer::process_and_close_socket(socket_t socket) {
     SSL* tls = SSL_new(ssl_context());
     bool isServed = false;
     if (tls && SSL_set_fd(tls, socket) == 1) {
-        BoundedStream stream(*this, socket, tls, m_Limits);
+        BoundedStream stream(svr_sock_, socket, tls, m_Limits);
         bool isClosed = false;
         isServed = stream.Accept() && process_request(stream, true, isClosed, nullptr);
         // Said once, without waiting for the client's answer.

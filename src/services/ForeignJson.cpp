@@ -1,22 +1,11 @@
 #include "services/ForeignJson.h"
 
+#include "frame/util/JsonUtil.h"
+
 namespace lumi {
-namespace {
-
-constexpr int kMaxDepth = 64;
-
-}  // namespace
 
 ForeignJson ParseForeignJson(std::string_view text) {
-    const auto refuseDeep = [](int depth, ForeignJson::parse_event_t, ForeignJson&) {
-        if (depth > kMaxDepth) throw std::length_error("nested too deeply");
-        return true;
-    };
-    try {
-        return ForeignJson::parse(text, refuseDeep);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    return JsonUtil::ParseBounded(text);
 }
 
 std::optional<std::string> MemberText(const ForeignJson& object, const char* key) {

@@ -110,5 +110,35 @@ TEST_F(BoardLookTest, EveryEmptyCellStandsOutFromThePictureBehindIt) {
     }
 }
 
+// On the main board as on the daily one, the letters of a found word read on its strip, in both colour themes.
+TEST_F(BoardLookTest, FoundWordsCarryLettersThatReadOnTheirColour) {
+    const DrawingLeaksAside drawing;
+    for (const auto& [width, height] : kLookSizes) {
+        options.width = width;
+        options.height = height;
+        Start();
+        for (const char* level : {"3", "25", "1010", "1020"}) {
+            Play(level);
+            // All but one answer, so that the board stays.
+            std::vector<std::string> open = CrossPlay::OpenAnswers();
+            open.pop_back();
+            for (const std::string& answer : open) {
+                CrossPlay::SwipeOnWheel(Script(), answer);
+                Wait(0.8);
+            }
+            Wait(1.5);
+            CloseDialogs();
+            const std::string where = fmt::format("level-{}-{}x{}", level, width, height);
+            const Bitmap drawn = DrawnFrame(Script(), "found-" + where);
+            const std::vector<CrossPlay::FoundLetter> found = CrossPlay::FoundLetters(drawn, All<LetterCell>());
+            // Ink on the light colours; white on the dark ones reads as large type must.
+            for (const auto& [answer, letters, contrast] : found) {
+                EXPECT_GE(contrast, letters == kWhite ? 3.0f : 4.5f) << answer << " at " << where;
+            }
+            EXPECT_GT(found.size(), 3u) << where;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lumi

@@ -22,6 +22,15 @@ TEST_F(TextTest, MarkupIsReadOnlyWhenAskedForAndBadInputStaysPlain) {
     EXPECT_EQ(Shown("a\xff\xc3", {}), U"a??");
 }
 
+TEST_F(TextTest, PlainTextInMarkupShowsAsItStands) {
+    const TextStyle markup = TextStyle().WithMarkup();
+    for (const std::string_view text : {"<size=9>b</size>", "a <lt> b", "<<color=#ff0000>>", "<"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Shown("<size=9>" + PlainInMarkup(text) + "</size>", markup),
+                  std::u32string(text.begin(), text.end()));
+    }
+}
+
 TEST_F(TextTest, ATextNeverSpillsFromItsBox) {
     for (const TextStyle& style : {TextStyle(), TextStyle().Wrapped()}) {
         for (const std::string& text : {std::string("a few words that need more room"), std::string(900, 'W')}) {

@@ -126,5 +126,30 @@ TEST_F(DailyPlayTest, TheBackKeyLeavesTheBoardButOnlyTheBackButtonLeavesTheCalen
     EXPECT_TRUE(WaitUntil([] { return ActiveSceneName() == "Home"; }));
 }
 
+// A card is stored in the frame that its video ends, before the card turns: a game killed as the video closes keeps
+// what the video paid for.
+TEST_F(DailyPlayTest, ACardThatAVideoPaidIsKeptByAGameKilledBeforeItTurns) {
+    options.now = *DateTime::Parse("2026-03-10T10:00:00Z");
+    OpenDaily();
+    const int start = Wealth();
+    PlayUntilKilled([this] {
+        OpenDaily();
+        Tap("PlayButton", 3);
+        for (int words = 0; words < 40 && !IsOpen(DailyRewardBoxPanel::kPath) && !OpenWords().empty(); ++words) {
+            SwipeWord(OpenWords().front()->Answer);
+            Wait(1);
+        }
+        Wait(4.5);
+        auto& panel = *static_cast<DailyRewardBoxPanel*>(UIManager::Instance().GetUI(DailyRewardBoxPanel::kPath));
+        TapAt(CenterOf(*panel.CardList[0]));
+        WaitUntil([this] { return !FindAll("StandInVideo").empty(); }, 3);
+        WaitUntil([this] { return FindAll("StandInVideo").empty(); }, 6);
+        Wait(0.2);
+        KillNow();
+    });
+    OpenDaily();
+    EXPECT_GT(Wealth(), start);
+}
+
 }  // namespace
 }  // namespace lumi

@@ -71,6 +71,8 @@ protected:
         return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
     }
 
+    void Stop() { m_Server.reset(); }
+
     TempFolder folder;
     int port = 0;
 
@@ -124,6 +126,17 @@ TEST_F(ConnectionTest, ARequestMustArriveWholeWithinItsTime) {
             EXPECT_LT(taken, milliseconds(1500)) << "cut off at its time";
         }
     }
+}
+
+// The game's own server ends with the game, and a connection half sent must not hold up its exit.
+TEST_F(ConnectionTest, TheServerStopsAtOnceBesideAConnectionHalfSent) {
+    Start();
+    const int connection = Open();
+    std::this_thread::sleep_for(milliseconds(100));
+    const auto start = Clock::now();
+    Stop();
+    EXPECT_LT(Clock::now() - start, milliseconds(1000));
+    close(connection);
 }
 
 }  // namespace

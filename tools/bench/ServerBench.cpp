@@ -143,10 +143,12 @@ void ServeFiftyPlayers(benchmark::State& state) {
         const TempFolder folder("/var/tmp");
         const ServerProcess server(folder.Path() / "players.db", kSalt);
         std::vector<std::unique_ptr<BenchPlayer>> players;
+        players.reserve(kPlayers);
         for (int number = 0; number < kPlayers; ++number) {
             players.push_back(std::make_unique<BenchPlayer>(server.Port(), number));
         }
         std::vector<std::jthread> threads;
+        threads.reserve(kPlayers);
         for (int number = 0; number < kPlayers; ++number) {
             threads.emplace_back([&player = *players[number], number] {
                 for (int round = 0; round < kRoundsEach; ++round) {
@@ -158,6 +160,7 @@ void ServeFiftyPlayers(benchmark::State& state) {
         threads.clear();
 
         std::vector<BenchPlayer*> all;
+        all.reserve(players.size());
         for (const auto& player : players) all.push_back(player.get());
         Report(state, "all", all);
         fmt::print("(aim: none failed, p99 under {:.0f} ms); server peak {:.0f} MB\n", kAimP99Ms, server.PeakMb());
@@ -237,6 +240,7 @@ void UploadBesideRankReaders(benchmark::State& state) {
 
         Report(state, "other", {&other});
         std::vector<BenchPlayer*> all;
+        all.reserve(readers.size());
         for (const auto& reader : readers) all.push_back(reader.get());
         if (!all.empty()) Report(state, "readers", all);
         fmt::print("server: {:.0f} MB after seeding, peak {:.0f} MB\n", seededMb, server.PeakMb());

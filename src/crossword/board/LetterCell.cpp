@@ -198,7 +198,7 @@ void LetterCell::ShowLastSquare() {
 }
 
 void LetterCell::ShowCoverLetter() {
-    if (!m_IsCover) return;
+    if (!m_IsCover || !IsShow) return;
     // Its scale is left to the board's opening, which reaches this cell with its partner.
     m_CellContent->SetActive(true);
     for (const NodeRef& part : {NodeRef(m_BgImage), NodeRef(m_ShowImage), NodeRef(m_SquareIamge), NodeRef(m_Coin)}) {

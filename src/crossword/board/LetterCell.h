@@ -18,7 +18,9 @@ struct EventInfo;
 enum class ShowState { NoShow = 0, SelfShow = 1, WordFindShow = 2 };
 
 /// One square of the board: one letter of one answer. Where two answers cross each has its own cell there; the one
-/// registered second is the cover cell, which stays invisible and hands every visible change to its partner.
+/// registered second is the cover cell. It hands every visible change to its partner and shows nothing of its own,
+/// until its answer is found and its letter is shown: then it draws that letter over its partner, in its word's
+/// strip (`ShowCoverLetter`).
 class LetterCell : public Component {
 public:
     /// The size of a cell at scale 1.
@@ -43,8 +45,8 @@ public:
     void RefreshCustomHintState(bool state);
     void SetLastOneAnswer(float interval, bool showAni);
     void SetShowImageColor(Color color);
-    /// On a cover cell whose answer is found: its own letter, drawn with its word's strip, which lies over the
-    /// crossing word's cell.
+    /// On a shown cover cell of a found answer: its own letter, drawn with its word's strip, which lies over the
+    /// crossing word's cell. Any other cell stays as it is.
     void ShowCoverLetter();
     void ClearTween();
 

@@ -132,8 +132,8 @@ void LineWord::RefreshWordFindUI() {
     m_BgFade.Kill();
     m_BgFade = FadeTo(m_RectBg, 0.8f, 0.2f);
     const Color color = Region().GetCurIridelColor(Answer);
+    ShowCoverLetters();
     for (const Ref<LetterCell>& cell : m_allCell) {
-        if (cell->IsCover() && cell->IsShow) cell->ShowCoverLetter();
         if (cell->IsWordFindShow()) continue;
         cell->RefreshWordFindUI(color);
         cell->FadeOutBg();
@@ -168,8 +168,12 @@ void LineWord::RecoverHistoryData(const std::vector<int>& hintList) {
     const Color color = Region().GetCurIridelColor(Answer);
     for (const Ref<LetterCell>& cell : m_allCell) {
         if (!cell->IsWordFindShow()) cell->RefreshWordFindUI(color);
-        cell->ShowCoverLetter();
     }
+    ShowCoverLetters();
+}
+
+void LineWord::ShowCoverLetters() const {
+    for (const Ref<LetterCell>& cell : m_allCell) cell->ShowCoverLetter();
 }
 
 void LineWord::RecoverSlibingIndex() {

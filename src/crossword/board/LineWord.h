@@ -70,6 +70,8 @@ private:
     void Build();
     void OnRecoverAnimate(const EventInfo& info);
     bool Has(int index) const;
+    /// The answer is found: its shown cover cells draw their letters over the crossing words.
+    void ShowCoverLetters() const;
 
     std::vector<Ref<LetterCell>> m_allCell;
     AnswerInfo m_answerInfo;

@@ -149,26 +149,38 @@ void DailyRewardBoxCell::AutoPlayAds() {
 }
 
 void DailyRewardBoxCell::ShowVideo() {
-    // The video may pay after the panel has closed; the reward is then paid without the card.
+    // The video pays in the frame it is watched to its end, even after the panel has closed, when the reward is paid
+    // without the card; the card turns once the video has gone.
     const Ref<DailyRewardBoxCell> self = this;
     const RewardCardData data = RewardData;
-    const auto paid = [self, data] {
-        if (self) return self->OpenReward();
-        Pay(data, true);
+    const auto pay = [self, data] {
+        if (!self) return Pay(data, true);
+        self->PayOnce();
     };
-    GameManager::Instance()->ShowVideo(Action::Unowned(paid), NameOf(AdPlacement::Reward::Daily_Puzzle_Box));
+    const auto show = [self] {
+        if (self) self->TurnOver();
+    };
+    GameManager::Instance()->ShowVideo(Action::Unowned(pay), Action::Unowned(show),
+                                       NameOf(AdPlacement::Reward::Daily_Puzzle_Box));
 }
 
-void DailyRewardBoxCell::OpenReward() {
+bool DailyRewardBoxCell::PayOnce() {
     // Two videos may end for one card; only the first pays.
-    if (IsShow) return;
+    if (IsShow) return false;
     IsShow = true;
     // Paid at once, so that a panel closed during the turn takes nothing away; the turn only shows it. A card that no
     // longer shows pays all the same.
     const bool shows = GetNode().ActiveInHierarchy();
     if (shows) Raise(EventName::DAILY_REWARD_BOX_CLICK_CARD);
     Pay(RewardData, !shows);
-    if (!shows) return;
+    m_IsTurnDue = shows;
+    return shows;
+}
+
+void DailyRewardBoxCell::TurnOver() {
+    if (!std::exchange(m_IsTurnDue, false)) return;
+    // A panel that has closed since shows nothing; the counter shows the coins at once.
+    if (!GetNode().ActiveInHierarchy()) return Raise(EventName::UI_EVENT_REFRESH_MONEY_NUM);
     NoLoadAd->SetActive(true);
     LoadAd->SetActive(false);
     WatchAds->SetActive(false);

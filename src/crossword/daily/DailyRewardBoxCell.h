@@ -21,8 +21,6 @@ public:
     void Refresh(const RewardCardData& Data);
     void RefreshZM(bool State, bool IsContent);
     void OnClickCard();
-    /// Pays the card once, and turns it over when it still shows.
-    void OpenReward();
 
     bool IsOpened() const { return IsShow; }
     const RewardCardData& Data() const { return RewardData; }
@@ -50,9 +48,14 @@ protected:
 private:
     void AutoPlayAds();
     void ShowVideo();
+    /// Pays the card once; true when it still shows, to be turned over by `TurnOver`.
+    bool PayOnce();
+    void TurnOver();
 
     RewardCardData RewardData;
     bool IsShow = false;
+    /// Paid while it showed, and not yet turned over.
+    bool m_IsTurnDue = false;
     bool IsLoadingAd = false;
     bool m_ButtonsEnabled = false;
     Sequence m_Turn;

@@ -5,6 +5,7 @@
 #include "crossword/daily/DailyDataMoudle.h"
 #include "crossword/daily/DailyRewardBox.h"
 #include "crossword/daily/DailyRewardBoxPanel.h"
+#include "crossword/level/HintPicker.h"
 #include "engine/platform/Random.h"
 #include "frame/dialogs/UIManager.h"
 
@@ -13,16 +14,6 @@ namespace lumi {
 bool DailyWordRegion::IsTodaysPuzzle() const {
     const auto day = DailyDataMoudle::FormatDateTime(m_CurDailyData.Key);
     return day && *day == m_CurDateTime.Date();
-}
-
-LetterCell* DailyWordRegion::GetUnShowOverlapNoCoverCell() const {
-    std::vector<LetterCell*> cells;
-    for (const Ref<LetterCell>& cell : m_letterCellList) {
-        if (cell && !cell->IsCover() && !cell->IsDataShow && CheckIsOverlapIntVector2(cell->V2Index)) {
-            cells.push_back(cell.Get());
-        }
-    }
-    return cells.empty() ? nullptr : Rng().Pick(cells);
 }
 
 void DailyWordRegion::ShowRewardBoxAni() {
@@ -35,7 +26,8 @@ void DailyWordRegion::ShowRewardBoxAni() {
             cell = GetLetterCellByIntVector2(*position, true);
         }
     } else {
-        cell = GetUnShowOverlapNoCoverCell();
+        const auto choice = BoardForHints().GetUnShowOverlapNoCoverCell(Rng());
+        cell = choice ? CellOf(*choice) : nullptr;
     }
     if (!cell || cell->IsDataShow) return;
 

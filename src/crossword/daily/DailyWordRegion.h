@@ -92,7 +92,6 @@ private:
 
     // .Box.cpp: the reward box.
     void ShowRewardBoxAni();
-    LetterCell* GetUnShowOverlapNoCoverCell() const;
     bool IsTodaysPuzzle() const;
     void OpenRewardBox();
 

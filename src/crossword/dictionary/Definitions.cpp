@@ -5,16 +5,12 @@
 #include "data/database/SqliteDatabase.h"
 #include "data/database/SqliteManager.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/TextLayout.h"
 
 namespace lumi {
 namespace {
 
 constexpr std::string_view kSenseSeparator = "###";
-
-/// An empty element after each "<" shows nothing, and keeps what follows from being read as a tag.
-std::string AsPlainText(std::string_view text) {
-    return Join(Split(text, '<'), "<<size=1></size>");
-}
 
 /// The senses between the separators, empty ones included; none in an empty definition.
 std::vector<std::string_view> Senses(std::string_view definition) {
@@ -41,13 +37,13 @@ std::map<std::string, std::string> LookUpDefinitions(const std::vector<std::stri
     return definitions;
 }
 
-std::string FormatMessage(std::string_view word, std::string_view definition) {
-    std::string message = fmt::format("<size=56>{}</size>", AsPlainText(ToLower(word)));
+std::string FormatMessage(std::string_view word, std::string_view definition, int creditSize) {
+    std::string message = fmt::format("<size=56>{}</size>", PlainInMarkup(ToLower(word)));
     int number = 0;
     for (const std::string_view sense : Senses(definition)) {
-        message += fmt::format("\n{}. {}", ++number, AsPlainText(sense));
+        message += fmt::format("\n{}. {}", ++number, PlainInMarkup(sense));
     }
-    return fmt::format("{}\n\n{}Powered by WordNet</size>\n", message, kCreditTag);
+    return fmt::format("{}\n\n<size={}>Powered by WordNet</size>\n", message, creditSize);
 }
 
 }  // namespace lumi

@@ -11,10 +11,7 @@ namespace lumi {
 std::map<std::string, std::string> LookUpDefinitions(const std::vector<std::string>& words);
 
 /// The markup of a dictionary page: the word, its senses (separated by "###" in `definition`) numbered from 1, and
-/// their source. Markup within the word or the senses shows as plain text.
-std::string FormatMessage(std::string_view word, std::string_view definition);
-
-/// Opens the line that names the source.
-inline constexpr std::string_view kCreditTag = "<size=60>";
+/// their source, in a line of its own size. Markup within the word or the senses shows as plain text.
+std::string FormatMessage(std::string_view word, std::string_view definition, int creditSize = 60);
 
 }  // namespace lumi

@@ -1,6 +1,5 @@
 #include "crossword/dictionary/DicPage.h"
 
-#include "crossword/dictionary/Definitions.h"
 #include "engine/ui/Text.h"
 
 namespace lumi {
@@ -13,8 +12,6 @@ constexpr float kSwipePixels = 20;
 void DicPage::UpdateMessage(std::string message) {
     m_Message->SetActive(!message.empty());
     m_Loading->SetActive(message.empty());
-    if (const auto at = message.rfind(kCreditTag); at != message.npos)
-        message.replace(at, kCreditTag.size(), m_CreditLook);
     m_Message->SetText(std::move(message));
     StopMovement();
     SetOffset(0);

@@ -27,8 +27,8 @@ public:
 
     Ref<Text> m_Message;
     Ref<Node> m_Loading;
-    /// The tag that sets the line naming the source.
-    std::string m_CreditLook;
+    /// The type size of the line that names the source.
+    int m_CreditSize = 30;
 
 private:
     bool m_IsDragX = false;

@@ -73,16 +73,17 @@ void DictionaryPanel::ShowPage() {
 }
 
 void DictionaryPanel::FillPage(int place) {
-    m_DicPageList[place]->UpdateMessage(GetDifinition(m_WordList[Wrapped(m_Index + place - kMiddle)]));
+    DicPage& page = *m_DicPageList[place];
+    page.UpdateMessage(GetDifinition(m_WordList[Wrapped(m_Index + place - kMiddle)], page.m_CreditSize));
 }
 
 void DictionaryPanel::UpdatePagePoint() {
     m_PageNumText->SetText(fmt::format("{} / {}", m_Index + 1, m_WordList.size()));
 }
 
-std::string DictionaryPanel::GetDifinition(const std::string& word) const {
+std::string DictionaryPanel::GetDifinition(const std::string& word, int creditSize) const {
     const auto found = m_DifDictionary.find(word);
-    return found == m_DifDictionary.end() ? std::string() : FormatMessage(word, found->second);
+    return found == m_DifDictionary.end() ? std::string() : FormatMessage(word, found->second, creditSize);
 }
 
 void DictionaryPanel::OnDragStart() {

@@ -42,7 +42,8 @@ private:
     /// Moves the pages that a turn has left behind to the other end of the row.
     void UpdatePage();
     void UpdatePagePoint();
-    std::string GetDifinition(const std::string& word) const;
+    /// The page's markup, or the empty text while the word's definition is not known.
+    std::string GetDifinition(const std::string& word, int creditSize) const;
 
     void OnDragStart();
     void OnDragKeep(float moveX);

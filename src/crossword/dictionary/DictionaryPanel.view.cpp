@@ -26,7 +26,7 @@ Placed<DicPage> MakePage(const NodeRef& row) {
     // A page waits for its word only briefly, so its indicator turns quicker than others.
     KillTweens(page->m_Loading);
     RotateTo(page->m_Loading, -360, 0.8f).SetEase(Ease::Linear).SetLoops(kForever);
-    page->m_CreditLook = "<size=30>";
+    page->m_CreditSize = 30;
     return page;
 }
 

@@ -18,6 +18,8 @@ constexpr float kSmallestFit = 0.4f;
 constexpr float kFitStep = 0.95f;
 constexpr float kLargestMarkupSize = 400;
 constexpr float kSlack = 0.5f;
+/// The tag that stands for a "<" that opens no tag.
+constexpr std::string_view kLessThan = "<lt>";
 
 struct Line {
     std::size_t begin = 0;
@@ -58,11 +60,15 @@ std::vector<Character> Decode(std::string_view text, const TextStyle& style) {
             text.remove_prefix(close + 1);
             continue;
         }
-        utf8proc_int32_t code = 0;
-        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                             static_cast<utf8proc_ssize_t>(text.size()), &code);
-        text.remove_prefix(length > 0 ? length : 1);
-        if (length <= 0) code = '?';
+        utf8proc_int32_t code = '<';
+        if (style.markup && text.starts_with(kLessThan)) {
+            text.remove_prefix(kLessThan.size());
+        } else {
+            const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                                 static_cast<utf8proc_ssize_t>(text.size()), &code);
+            text.remove_prefix(length > 0 ? length : 1);
+            if (length <= 0) code = '?';
+        }
         if (code < ' ' && code != '\n') code = ' ';
         Character character{static_cast<char32_t>(code), markup.sizes.empty() ? style.size : markup.sizes.back()};
         if (!markup.colors.empty()) character.color = markup.colors.back();
@@ -115,6 +121,19 @@ void Abridge(std::vector<Character>& characters, Line& line, float limit, FontWe
 }
 
 }  // namespace
+
+std::string PlainInMarkup(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (const char c : text) {
+        if (c == '<') {
+            plain += kLessThan;
+        } else {
+            plain += c;
+        }
+    }
+    return plain;
+}
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& rect) {
     auto source = Decode(text, style);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,5 +26,8 @@ struct TextLayout {
 
     TextLayout(std::string_view text, const TextStyle& style, const Rect& rect);
 };
+
+/// The text as it stands, for a place where markup is read: no tag within it takes effect.
+std::string PlainInMarkup(std::string_view text);
 
 }  // namespace lumi

@@ -17,7 +17,7 @@ struct TextStyle {
     bool wraps = false;
     /// Shrinks, to 40 % at the most, rather than spill; what is still too long is cut with an ellipsis.
     bool fits = true;
-    /// Reads <size=N> and <color=#rrggbb> tags.
+    /// Reads <size=N> and <color=#rrggbb> tags, and <lt>, which draws a "<" (see `PlainInMarkup`).
     bool markup = false;
     float lineSpacing = 1.25f;
     Color shadow = kClear;

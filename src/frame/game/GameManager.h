@@ -42,6 +42,9 @@ public:
     void ShowBanner(bool state);
     /// `closeHandler` runs half a second after the reward is earned, and never otherwise.
     void ShowVideo(Action closeHandler, std::string_view placement);
+    /// The same, with `pay` run in the frame the reward is earned, so that what it stores is kept by a game that ends
+    /// before `show` has shown it.
+    void ShowVideo(Action pay, Action show, std::string_view placement);
 
     /// Days, after the first, on which the game was started.
     int TotalGameDay = 0;

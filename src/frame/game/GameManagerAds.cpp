@@ -32,9 +32,15 @@ void GameManager::ShowBanner(bool state) {
 }
 
 void GameManager::ShowVideo(Action closeHandler, std::string_view placement) {
+    ShowVideo({}, std::move(closeHandler), placement);
+}
+
+void GameManager::ShowVideo(Action pay, Action show, std::string_view placement) {
     if (!AdsWrapper::Instance()) return;
-    auto onReward = [this, closeHandler = std::move(closeHandler)](bool earned) {
-        if (earned) StartRoutine(DelayToInvokeDo(closeHandler, kRewardDelay));
+    auto onReward = [this, pay = std::move(pay), show = std::move(show)](bool earned) {
+        if (!earned) return;
+        pay();
+        StartRoutine(DelayToInvokeDo(show, kRewardDelay));
     };
     AdsWrapper::Instance()->ShowVideo({this, std::move(onReward)}, {}, placement);
 }

@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <concepts>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -17,6 +21,14 @@ namespace lumi {
 using Json = nlohmann::ordered_json;
 
 namespace JsonUtil {
+
+/// Null when the text is not JSON, or is nested too deeply to be walked safely: for texts from outside.
+Json ParseBounded(std::string_view text);
+
+/// A member whose value is not of its field's kind.
+struct WrongKind : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// Nothing for the empty text and for "null"; nothing, with a logged error, for a malformed or mistyped one.
 template <class T>
@@ -44,13 +56,21 @@ std::string SerializeObjToJson(const T& object) {
 /// Replaces the file; false when it cannot be written.
 bool WriteJsonStrToFile(const std::filesystem::path& path, std::string_view json);
 
-/// Leaves `field` as it is when the member is missing or null, and throws when `object` is no object.
+/// Leaves `field` as it is when the member is missing or null. Throws when `object` is no object, or the member is not
+/// of the field's kind; a whole number fits a whole-number field only within its range.
 template <class T>
 void ReadMember(const Json& object, const char* name, T& field) {
     const auto& members = object.get_ref<const Json::object_t&>();
-    if (const auto found = members.find(name); found != members.end() && !found->second.is_null()) {
-        found->second.get_to(field);
+    const auto found = members.find(name);
+    if (found == members.end() || found->second.is_null()) return;
+    const Json& value = found->second;
+    if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+        const bool fits = value.is_number_unsigned()
+                              ? std::in_range<T>(value.get<std::uint64_t>())
+                              : value.is_number_integer() && std::in_range<T>(value.get<std::int64_t>());
+        if (!fits) throw WrongKind(name);
     }
+    value.get_to(field);
 }
 
 }  // namespace JsonUtil

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/Contrast.h"
+#include "support/CrossPlayer.h"
 #include "support/DailyPlayer.h"
 
 namespace lumi {
@@ -40,22 +41,13 @@ TEST_F(DailyLookTest, FoundWordsCarryLettersThatReadOnTheirColour) {
 
         const std::string where = fmt::format("{}x{}", width, height);
         const Bitmap drawn = DrawnFrame(Script(), "daily-board-" + where);
-        int measured = 0;
-        for (const Ref<LetterCell>& cell : All<LetterCell>()) {
-            // Where two words cross, the strip found last lies over the other word's letter.
-            if (!cell->IsWordFindShow() || cell->Partner() || !IsShown(cell->m_Text->GetNode())) continue;
-            // The strip beside the letter, a little in from the cell's left side.
-            const Rect rect = WindowRectOf(*cell->m_CellContent);
-            const Vector2 beside{rect.min.x + rect.Width() * 0.12f, rect.Center().y};
-            const Color strip = PixelColor(drawn.At(static_cast<int>(beside.x), static_cast<int>(beside.y)));
-            const Color letters = cell->m_Text->GetColor();
-            const float contrast = ContrastRatio(letters, strip);
+        const std::vector<CrossPlay::FoundLetter> found = CrossPlay::FoundLetters(drawn, All<LetterCell>());
+        for (const auto& [answer, letters, contrast] : found) {
             // Ink on the light colours reads on any picture; white on the dark ones, coral and the two violets, reads
             // at least as large type must, and better on a dark picture.
-            EXPECT_GE(contrast, letters == kWhite ? 3.0f : 4.5f) << cell->GetLineWord().Answer << " at " << where;
-            ++measured;
+            EXPECT_GE(contrast, letters == kWhite ? 3.0f : 4.5f) << answer << " at " << where;
         }
-        EXPECT_GT(measured, 8) << where;
+        EXPECT_GT(found.size(), 8u) << where;
     }
 }
 
