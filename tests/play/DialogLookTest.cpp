@@ -25,9 +25,6 @@ namespace lumi {
 namespace {
 
 struct DialogLookTest : DailyTest {
-    /// Every test here draws.
-    const DrawingLeaksAside drawing;
-
     /// Ends the game, so that the next start has this window, and on a new day, so that its one-a-day offers come.
     void SizeTo(std::pair<int, int> size) {
         Quit();
