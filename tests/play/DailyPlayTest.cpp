@@ -151,5 +151,22 @@ TEST_F(DailyPlayTest, ACardThatAVideoPaidIsKeptByAGameKilledBeforeItTurns) {
     EXPECT_GT(Wealth(), start);
 }
 
+// A past day that a video unlocks is stored in the frame the video ends, before its puzzle opens.
+TEST_F(DailyPlayTest, ADayThatAVideoUnlockedStaysUnlockedForAGameKilledBeforeItOpens) {
+    options.now = *DateTime::Parse("2026-03-10T10:00:00Z");
+    PlayUntilKilled([this] {
+        OpenDaily();
+        Tap("LastButton");
+        TapDay({2026, 2, 20});
+        Tap("PlayButton");
+        WaitUntil([this] { return !FindAll("StandInVideo").empty(); }, 3);
+        WaitUntil([this] { return FindAll("StandInVideo").empty(); }, 6);
+        Wait(0.2);
+        KillNow();
+    });
+    OpenDaily();
+    EXPECT_EQ(Stored("20260220").IsFree, 1);
+}
+
 }  // namespace
 }  // namespace lumi
