@@ -29,6 +29,10 @@
 namespace lumi {
 namespace {
 
+int VideoCoins() {
+    return FirebaseRemoteConfig::Instance().IsRevampTheEconomy() ? 25 : 30;
+}
+
 constexpr float kMaskAlpha = 0.6f;
 
 std::string PropPlace(PropType prop) {
@@ -224,7 +228,8 @@ void WordRegionBase::RefreshWathcADBtnState() {
 void WordRegionBase::ClickWatchADReward() {
     const auto& ads = AdsWrapper::Instance();
     if (ads && ads->IsRewardAdReady()) {
-        GameManager::Instance()->ShowVideo({this, &WordRegionBase::OnVideoReward}, "Game_Screen");
+        GameManager::Instance()->ShowVideo({this, &WordRegionBase::OnVideoReward},
+                                           {this, &WordRegionBase::ShowVideoReward}, "Game_Screen");
         return;
     }
     ShowToast("Oops! The short video is not ready!");
@@ -233,13 +238,19 @@ void WordRegionBase::ClickWatchADReward() {
 
 void WordRegionBase::OnVideoReward() {
     if (!m_WatchADBtn) return;
-    const int coins = FirebaseRemoteConfig::Instance().IsRevampTheEconomy() ? 25 : 30;
+    PlayerDataModule& player = PlayerDataModule::Instance();
+    player.UpdateMoney(VideoCoins(), ResourceType::Reward, false, AnalyticCoinCart::AdReward);
+    player.UpdateTaskPair(TaskType::DailyTaskAdReward, 1);
+}
+
+void WordRegionBase::ShowVideoReward() {
+    if (!m_WatchADBtn) return;
     Raise(EventName::UI_EVENT_COIN_ANIMATION, AddCoinInfo{.vector3 = m_WatchADBtn->GetNode().Position(),
-                                                          .coin = coins,
+                                                          .coin = VideoCoins(),
                                                           .place = std::string(NameOf(AnalyticCoinCart::AdReward)),
-                                                          .type = ResourceType::Reward});
+                                                          .type = ResourceType::Reward,
+                                                          .addCoin = false});
     RefreshWathcADBtnState();
-    PlayerDataModule::Instance().UpdateTaskPair(TaskType::DailyTaskAdReward, 1);
 }
 
 }  // namespace lumi

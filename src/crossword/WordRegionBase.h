@@ -255,7 +255,9 @@ private:
     void PlayPropAni(const Template& effect, LineWord& line, int index);
     void PlayRocketAni(const std::vector<Ref<LetterCell>>& cells);
     Routine HintTipRoutine();
+    /// The video's coins are stored in the frame it ends; `ShowVideoReward` flies them once it has gone.
     void OnVideoReward();
+    void ShowVideoReward();
     void EndCustomSelection();
 
     // .Complete.cpp

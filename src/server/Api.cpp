@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Strings.h"
 
@@ -96,10 +98,21 @@ struct Api::ReaderLoan {
 
 /// One list's rows as sent, and the count of changes and the week they were made at.
 struct Api::CachedList {
+    /// What a list was made from: rows made after more changes than a reader counted are as good to it.
+    struct Made {
+        std::uint64_t changes = 0;
+        std::int64_t week = 0;
+
+        bool Serves(const Made& wanted) const { return week == wanted.week && changes >= wanted.changes; }
+        bool operator==(const Made&) const = default;
+    };
+
     std::mutex mutex;
+    std::condition_variable built;
     std::shared_ptr<const std::string> rows;
-    std::uint64_t changes = 0;
-    std::int64_t week = 0;
+    Made made;
+    /// The newest list being made, if any.
+    std::optional<Made> making;
 };
 
 Api::Api(const std::filesystem::path& database, std::string salt)
@@ -256,14 +269,31 @@ std::string Api::RankList(const Form& form) {
 
 std::shared_ptr<const std::string> Api::CachedRows(CachedList& list, std::uint64_t changes, std::int64_t week,
                                                    const std::function<std::vector<Player>()>& top) {
-    const std::lock_guard lock(list.mutex);
-    // Rows made after more changes than this reader counted are as good.
-    if (!list.rows || list.changes < changes || list.week != week) {
-        list.rows = WriteRows(top());
-        list.changes = changes;
-        list.week = week;
+    const CachedList::Made wanted{changes, week};
+    std::unique_lock lock(list.mutex);
+    // A reader waits for a list being made that will serve it, and otherwise makes one beside the others.
+    const auto isServed = [&] { return list.rows && list.made.Serves(wanted); };
+    list.built.wait(lock, [&] { return isServed() || !list.making || !list.making->Serves(wanted); });
+    if (isServed()) return list.rows;
+
+    list.making = wanted;
+    lock.unlock();
+    std::shared_ptr<const std::string> rows;
+    std::exception_ptr failure;
+    try {
+        rows = WriteRows(top());
+    } catch (...) {
+        failure = std::current_exception();
     }
-    return list.rows;
+    lock.lock();
+    if (rows && !isServed()) {
+        list.rows = rows;
+        list.made = wanted;
+    }
+    if (list.making == wanted) list.making.reset();
+    list.built.notify_all();
+    if (failure) std::rethrow_exception(failure);
+    return rows;
 }
 
 std::string Api::Purchase(const Form& form) {

@@ -24,7 +24,12 @@ struct ClosesAtOnce : UIBase {
 struct DialogTest : EngineTest {
     DialogTest() {
         ClosesAtOnce::shows = ClosesAtOnce::showsOver = 0;
-        RegisterTemplate("C", [](Node& root) { skin::Dialog(root.Add<ClosesAtOnce>(), "Title", {800, 800}); });
+        RegisterTemplate("C", [](Node& root) {
+            auto& dialog = root.Add<ClosesAtOnce>();
+            skin::Dialog(dialog, "Title", {800, 800});
+            // Drops in from above the screen and leaves the same way.
+            dialog.ShowType = PanelShowType::InOutBack;
+        });
         RegisterTemplate(MessagePanel::kPath, BuildMessagePanel);
         for (const char* path : {"A", "B"}) {
             RegisterTemplate(path, [](Node& root) { skin::Dialog(root.Add<UIBase>(), "Title", {800, 800}); });
@@ -61,6 +66,8 @@ TEST_F(DialogTest, ADialogWithCallbacksGetsItsShowHookAndOneThatClosesThereNever
     const Ref<Node> dialog = &manager.GetNode().Child(0);
     EXPECT_EQ(ClosesAtOnce::shows, 1);
     EXPECT_EQ(manager.GetUI("C"), nullptr);
+    // It leaves from where it was built, and was never put above the screen to drop in.
+    EXPECT_LT(dialog->Get<ClosesAtOnce>()->m_Content->LocalPosition().y, 1000);
     Wait(1.2f);
     EXPECT_EQ(ClosesAtOnce::showsOver, 0);
     EXPECT_FALSE(dialog);

@@ -31,13 +31,17 @@ TEST_F(GameManagerAdsTest, BarredAdsShowNoInterstitialButAVideoStillPaysHalfASec
     EXPECT_FALSE(InterstitialShows());
     EXPECT_EQ(closed, 0);
 
-    int granted = 0;
-    Manager().ShowVideo({&owner, [&] { ++granted; }}, "Game_Screen");
+    // A video pays in the frame it ends, and shows it half a second later.
+    int paid = 0;
+    int shown = 0;
+    Manager().ShowVideo({&owner, [&] { ++paid; }}, {&owner, [&] { ++shown; }}, "Game_Screen");
     ASSERT_TRUE(WaitUntil([this] { return Shows("StandInVideo"); }, 1));
     ASSERT_TRUE(WaitUntil([this] { return !Shows("StandInVideo"); }, 5));
-    EXPECT_EQ(granted, 0);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(shown, 0);
     Wait(0.6);
-    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(GameManagerAdsTest, ADelayedInterstitialComesAfterItsDelayEvenAcrossASceneLoad) {

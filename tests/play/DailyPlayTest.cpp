@@ -142,13 +142,24 @@ TEST_F(DailyPlayTest, ACardThatAVideoPaidIsKeptByAGameKilledBeforeItTurns) {
         Wait(4.5);
         auto& panel = *static_cast<DailyRewardBoxPanel*>(UIManager::Instance().GetUI(DailyRewardBoxPanel::kPath));
         TapAt(CenterOf(*panel.CardList[0]));
-        WaitUntil([this] { return !FindAll("StandInVideo").empty(); }, 3);
-        WaitUntil([this] { return FindAll("StandInVideo").empty(); }, 6);
-        Wait(0.2);
-        KillNow();
+        KillAsTheVideoEnds();
     });
     OpenDaily();
     EXPECT_GT(Wealth(), start);
+}
+
+// A past day that a video unlocks is stored in the frame the video ends, before its puzzle opens.
+TEST_F(DailyPlayTest, ADayThatAVideoUnlockedStaysUnlockedForAGameKilledBeforeItOpens) {
+    options.now = *DateTime::Parse("2026-03-10T10:00:00Z");
+    PlayUntilKilled([this] {
+        OpenDaily();
+        Tap("LastButton");
+        TapDay({2026, 2, 20});
+        Tap("PlayButton");
+        KillAsTheVideoEnds();
+    });
+    OpenDaily();
+    EXPECT_EQ(Stored("20260220").IsFree, 1);
 }
 
 }  // namespace

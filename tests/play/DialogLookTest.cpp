@@ -24,12 +24,7 @@
 namespace lumi {
 namespace {
 
-constexpr std::pair<int, int> kSizes[] = {{1080, 1920}, {1080, 2340}, {720, 1280}};
-
 struct DialogLookTest : DailyTest {
-    /// Every test here draws.
-    const DrawingLeaksAside drawing;
-
     /// Ends the game, so that the next start has this window, and on a new day, so that its one-a-day offers come.
     void SizeTo(std::pair<int, int> size) {
         Quit();
@@ -39,11 +34,9 @@ struct DialogLookTest : DailyTest {
     }
     /// Keeps a picture of the screen as it stands, when asked to.
     void Shoot(std::string_view name) {
-        const char* folder = std::getenv("LUMIVANE_SHOTS");
-        if (!folder) return;
-        const auto file =
-            std::filesystem::path(folder) / fmt::format("{}-{}x{}.png", name, options.width, options.height);
-        EXPECT_TRUE(Script().Shot(file));
+        if (!std::getenv("LUMIVANE_SHOTS")) return;
+        const DrawingLeaksAside drawing;
+        DrawnFrame(Script(), fmt::format("{}-{}x{}", name, options.width, options.height));
     }
 
     /// The least side of the area that takes a node's touches, in canvas units.
@@ -88,17 +81,18 @@ struct DialogLookTest : DailyTest {
 
     /// How the text stands out from what is drawn behind it, measured with the text hidden.
     float ContrastBehind(Text& text) {
+        const DrawingLeaksAside drawing;
         const Color ink = text.GetColor();
-        const auto file = folder.Path() / "behind.png";
         text.GetNode().SetActive(false);
-        EXPECT_TRUE(Script().Shot(file));
+        const Bitmap behind =
+            DrawnFrame(Script(), fmt::format("behind-{}-{}x{}", text.GetText(), options.width, options.height));
         text.GetNode().SetActive(true);
-        return ContrastRatio(ink, MeanColor(Bitmap::Load(file), WindowRectOf(text.GetNode())));
+        return ContrastRatio(ink, MeanColor(behind, WindowRectOf(text.GetNode())));
     }
 };
 
 TEST_F(DialogLookTest, TheRewardBoxHoldsItsCardsOnAPanelWithFullSizedButtons) {
-    for (const auto& size : kSizes) {
+    for (const auto& size : kLookSizes) {
         SizeTo(size);
         OpenDaily();
         Tap("PlayButton", 3);
@@ -136,7 +130,7 @@ TEST_F(DialogLookTest, TheRewardBoxHoldsItsCardsOnAPanelWithFullSizedButtons) {
 }
 
 TEST_F(DialogLookTest, TheSignInClaimCardHidesTheWholeGridOfDays) {
-    for (const auto& size : kSizes) {
+    for (const auto& size : kLookSizes) {
         SizeTo(size);
         StartAtLevel(30);
         Tap("WeeklySignInBtn", 2);
@@ -153,7 +147,7 @@ TEST_F(DialogLookTest, TheSignInClaimCardHidesTheWholeGridOfDays) {
 }
 
 TEST_F(DialogLookTest, TheShopsHeadingsReadOverTheSceneryAndEveryCountOfABundleStandsAtFullSize) {
-    for (const auto& size : kSizes) {
+    for (const auto& size : kLookSizes) {
         SizeTo(size);
         StartAtLevel(30);
         Tap("ShopBtn/ShoppingButton", 1.5);
@@ -178,7 +172,7 @@ TEST_F(DialogLookTest, TheShopsHeadingsReadOverTheSceneryAndEveryCountOfABundleS
 
 TEST_F(DialogLookTest, TheConsentQuestionHidesTheFirstLevelsGuideAndStartsUnticked) {
     options.settings.consentRegion = true;
-    for (const auto& size : kSizes) {
+    for (const auto& size : kLookSizes) {
         SizeTo(size);
         // Each start is a first one: the question stays until it is answered, and the guide until it has run.
         Store("CommonMode_IsFirstSlideWordGuide", std::string("1"));
@@ -212,7 +206,7 @@ TEST_F(DialogLookTest, NoEdgeOfTheProfileShowsAroundADialogOverIt) {
         }
         return paths;
     };
-    for (const auto& size : kSizes) {
+    for (const auto& size : kLookSizes) {
         SizeTo(size);
         StartAtLevel(30);
         Tap("UserBtn", 1.5);
@@ -231,10 +225,13 @@ TEST_F(DialogLookTest, NoEdgeOfTheProfileShowsAroundADialogOverIt) {
 TEST_F(DialogLookTest, TheWordSearchsPraiseAndTracedWordLeaveEveryCellInSight) {
     namespace search = lumi::SearchGame;
     const auto overlaps = [](const Rect& one, const Rect& other) { return !one.Intersect(other).Empty(); };
-    for (const auto& size : kSizes) {
+    // The first board, six by six, and a late one of twelve rows, the tallest there is.
+    for (const auto& [level, size] : {std::pair(0, kLookSizes[0]), std::pair(0, kLookSizes[1]),
+                                      std::pair(0, kLookSizes[2]), std::pair(2004, kLookSizes[0])}) {
         SizeTo(size);
         options.now = DateTime(2026, 3, 1, 10);
-        // The same level anew at each size.
+        // The level anew each time.
+        Store(GameDefine::CurrentSearchLevel, level);
         Store(std::string(GameDefine::SearchGameHistory), std::string());
         StartAtLevel(30);
         Tap("ActivityBtn", 2);
@@ -259,12 +256,12 @@ TEST_F(DialogLookTest, TheWordSearchsPraiseAndTracedWordLeaveEveryCellInSight) {
         Script().Down(CenterOf(game->CellAt(letters.front()).GetNode()));
         Script().Move(CenterOf(game->CellAt(letters.back()).GetNode()));
         Wait(1);
-        Shoot("search-trace");
+        Shoot(fmt::format("search-{}-trace", level));
         const Rect traced = WindowRectOf(Find("SwipeLetterTip"));
         EXPECT_FALSE(overlaps(traced, WindowRectOf(Find("CloseBtn")))) << "the traced word clears the top bar";
         Script().Up();
         Wait(0.5);
-        Shoot("search-praise");
+        Shoot(fmt::format("search-{}-praise", level));
         ASSERT_TRUE(Shows("BannerImage"));
         const Rect banner = WindowRectOf(Find("BannerImage"));
         for (const Rect& cell : cells) EXPECT_FALSE(overlaps(banner, cell) || overlaps(traced, cell));

@@ -197,6 +197,21 @@ TEST_F(SearchPlayTest, ALevelResumesAfterARestartAsItWasLeft) {
     EXPECT_EQ(Search()->State(), Game::GameState::Complete);
 }
 
+// The second run is stored in the frame its video ends, before its scene loads.
+TEST_F(SearchPlayTest, ARunThatAVideoPaidForIsKeptByAGameKilledBeforeItsSceneLoads) {
+    Store(kRunsStarted, 1);
+    Store(GameDefine::LastLoginDate, options.now.DayOfYear());
+    StartAtEventList();
+    PlayUntilKilled([this] {
+        StartAtEventList();
+        Tap("WordSearch/PlayBtn");
+        KillAsTheVideoEnds();
+    });
+    StartAtEventList();
+    EXPECT_EQ(RunsStarted(), 2);
+    EXPECT_TRUE(PlayerPrefsUtil::GetBool("WordSearch_ActivityContinue"));
+}
+
 TEST_F(SearchPlayTest, WithoutAVideoTheSecondRunWaitsAndNothingIsSpent) {
     options.settings.adsFill = false;
     Store(kRunsStarted, 1);

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/Md5.h"
 #include "support/TempFolder.h"
 
@@ -44,6 +47,24 @@ nlohmann::json RankList(Api& api, int uid, const char* type, const std::string& 
 
 nlohmann::json AllRank(Api& api, int uid) {
     return RankList(api, uid, "AllRank");
+}
+
+void UploadScore(Api& api, int uid, int total, const char* day, int dayScore) {
+    api.Serve(&Api::Upload, Signed({{"uid", std::to_string(uid)},
+                                    {"cmd", "SyncScore"},
+                                    {"total_score", std::to_string(total)},
+                                    {"date_time", day},
+                                    {"date_score", std::to_string(dayScore)},
+                                    {"level", "3"}},
+                                   {"uid", "total_score", "date_score", "level", "date_time"}));
+}
+
+/// The score of that player in the reply's list, or -1.
+int ScoreIn(const nlohmann::json& reply, int uid) {
+    for (const auto& row : reply.at("rank_list")) {
+        if (row.at("uid") == uid) return row.at("score");
+    }
+    return -1;
 }
 
 std::size_t Characters(const std::string& text) {
@@ -151,15 +172,6 @@ TEST_F(ApiTest, EveryRankListShowsWhatChangedBeforeItWasAskedFor) {
     const auto login = [&](const char* name, int score) {
         return api.Serve(&Api::Login, LoginForm(name, name, "head_3", score));
     };
-    const auto upload = [&](int uid, int total, const char* day, int dayScore) {
-        api.Serve(&Api::Upload, Signed({{"uid", std::to_string(uid)},
-                                        {"cmd", "SyncScore"},
-                                        {"total_score", std::to_string(total)},
-                                        {"date_time", day},
-                                        {"date_score", std::to_string(dayScore)},
-                                        {"level", "3"}},
-                                       {"uid", "total_score", "date_score", "level", "date_time"}));
-    };
     using Rows = std::vector<std::pair<std::string, int>>;
     const auto rows = [](const nlohmann::json& reply) {
         Rows shown;
@@ -171,7 +183,7 @@ TEST_F(ApiTest, EveryRankListShowsWhatChangedBeforeItWasAskedFor) {
     const int ada = nlohmann::json::parse(login("Ada", 10)).at("uid");
     const int bo = nlohmann::json::parse(login("Bo", 20)).at("uid");
     EXPECT_EQ(rows(AllRank(api, ada)), (Rows{{"Bo", 20}, {"Ada", 10}}));
-    upload(ada, 30, "2025-12-29", 7);
+    UploadScore(api, ada, 30, "2025-12-29", 7);
     const auto reply = AllRank(api, bo);
     EXPECT_EQ(rows(reply), (Rows{{"Ada", 30}, {"Bo", 20}}));
     EXPECT_EQ(reply.at("self_rank").at("rank"), 2);
@@ -180,7 +192,7 @@ TEST_F(ApiTest, EveryRankListShowsWhatChangedBeforeItWasAskedFor) {
     // Each week has its own list, whichever was asked for last.
     EXPECT_EQ(rows(RankList(api, bo, "WeekRank")), (Rows{{"Ada", 7}}));
     EXPECT_EQ(rows(RankList(api, bo, "WeekRank", nextWeek)), Rows{});
-    upload(bo, 25, "2026-01-05", 4);
+    UploadScore(api, bo, 25, "2026-01-05", 4);
     EXPECT_EQ(rows(RankList(api, ada, "WeekRank", nextWeek)), (Rows{{"Bo", 4}}));
     EXPECT_EQ(rows(RankList(api, ada, "WeekRank")), (Rows{{"Ada", 7}}));
     EXPECT_EQ(rows(AllRank(api, ada)), (Rows{{"Ada", 30}, {"Bo", 25}}));
@@ -189,6 +201,39 @@ TEST_F(ApiTest, EveryRankListShowsWhatChangedBeforeItWasAskedFor) {
     const std::string text = api.Serve(
         &Api::RankList, Signed({{"uid", std::to_string(ada)}, {"rank_type", "AllRank"}}, {"uid", "rank_type"}));
     EXPECT_EQ(text, nlohmann::json::parse(text).dump());
+}
+
+// Readers side by side with a writer: each sees the writer's score only grow, and the writer sees each of its uploads
+// in the next list it asks for.
+TEST_F(ApiTest, RankListsReadSideBySideShowEveryWriteThatCameBefore) {
+    const auto login = [&](const std::string& name) {
+        return nlohmann::json::parse(api.Serve(&Api::Login, LoginForm(name, name, "head_3", 1))).at("uid").get<int>();
+    };
+    const int writer = login("Ada");
+    std::vector<int> readerUids;
+    for (int reader = 0; reader < 4; ++reader) readerUids.push_back(login("Reader" + std::to_string(reader)));
+
+    std::atomic<bool> isDone = false;
+    std::atomic<int> backwards = 0;
+    std::vector<std::jthread> readers;
+    for (const int uid : readerUids) {
+        readers.emplace_back([&, uid] {
+            int seen = 0;
+            while (!isDone) {
+                const int score = ScoreIn(AllRank(api, uid), writer);
+                if (score < seen) ++backwards;
+                seen = std::max(seen, score);
+            }
+        });
+    }
+    for (int score = 10; score <= 300 && !HasFailure(); score += 10) {
+        UploadScore(api, writer, score, "2025-12-29", score);
+        EXPECT_EQ(ScoreIn(AllRank(api, writer), writer), score);
+        EXPECT_EQ(ScoreIn(RankList(api, writer, "WeekRank"), writer), score);
+    }
+    isDone = true;
+    readers.clear();
+    EXPECT_EQ(backwards, 0);
 }
 
 }  // namespace

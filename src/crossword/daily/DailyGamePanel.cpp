@@ -125,15 +125,19 @@ void DailyGamePanel::PlayCick() {
     if (!VideoImg->ActiveSelf()) return LoadLevel(record);
     if (PlayerDataModule::Instance().WordPassIsGetPass()) return Unlock(record);
     if (AdsWrapper::Instance() && AdsWrapper::Instance()->IsRewardAdReady()) {
-        // The day is the player's once the video has paid, even when the screen has gone by then.
+        // The day is the player's in the frame the video ends, even when the screen has gone by then; its puzzle opens
+        // once the video has gone.
         const Ref<DailyGamePanel> self = this;
-        const auto unlock = [self, record] {
-            if (self) return self->Unlock(record);
-            DailyData free = record;
-            free.IsFree = 1;
+        DailyData free = record;
+        free.IsFree = 1;
+        const auto unlock = [self, free]() mutable {
+            if (self) return self->SaveDailyData(free.Key, free.Star, free.Rewarded, free.Over, 1);
             DBManager::Instance().SaveDailyDate(free, 0);
         };
-        return GameManager::Instance()->ShowVideo(Action::Unowned(unlock),
+        const auto play = [self, free] {
+            if (self) self->LoadLevel(free);
+        };
+        return GameManager::Instance()->ShowVideo(Action::Unowned(unlock), Action::Unowned(play),
                                                   NameOf(AdPlacement::Reward::Daily_Puzzle_Play));
     }
     ShowToast("Oops! The short video is not ready!");

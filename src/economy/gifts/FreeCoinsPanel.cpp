@@ -24,12 +24,21 @@ void Send(AnalyticsEvents event) {
     AnalyticsManager::Instance().SendEvent(event);
 }
 
+/// Stores the video's coins in the frame it ends; `ShowVideoCoins` flies them once it has gone.
 void PayForVideo() {
-    const UIBase* dialog = UIManager::Instance().GetUI(FreeCoinsPanel::kPath);
-    if (!dialog) return Send(AnalyticsEvents::Click_FreeCoins_WatchAd_Error);
+    if (!UIManager::Instance().GetUI(FreeCoinsPanel::kPath))
+        return Send(AnalyticsEvents::Click_FreeCoins_WatchAd_Error);
     Send(AnalyticsEvents::Click_FreeCoins_WatchAd_Success);
-    Raise(EventName::UI_EVENT_COIN_ANIMATION, AddCoinInfo{dialog->m_Content->Position(), VideoCoins(), ""});
-    PlayerDataModule::Instance().UpdateTaskPair(TaskType::DailyTaskAdReward, 1);
+    PlayerDataModule& player = PlayerDataModule::Instance();
+    player.UpdateMoney(VideoCoins(), ResourceType::Reward, false, "");
+    player.UpdateTaskPair(TaskType::DailyTaskAdReward, 1);
+}
+
+void ShowVideoCoins() {
+    const UIBase* dialog = UIManager::Instance().GetUI(FreeCoinsPanel::kPath);
+    if (!dialog) return Raise(EventName::UI_EVENT_REFRESH_MONEY_NUM);
+    Raise(EventName::UI_EVENT_COIN_ANIMATION,
+          AddCoinInfo{dialog->m_Content->Position(), VideoCoins(), "", ResourceType::Reward, false});
 }
 
 }  // namespace
@@ -48,7 +57,8 @@ void FreeCoinsPanel::OnDestroy() {
 
 void FreeCoinsPanel::WatchAdClick() {
     if (AdsWrapper::Instance()->IsRewardAdReady()) {
-        GameManager::Instance()->ShowVideo(Action::Unowned(PayForVideo), NameOf(AdPlacement::Reward::IAP_Store));
+        GameManager::Instance()->ShowVideo(Action::Unowned(PayForVideo), Action::Unowned(ShowVideoCoins),
+                                           NameOf(AdPlacement::Reward::IAP_Store));
     } else {
         Send(AnalyticsEvents::Click_FreeCoins_WatchAd_Error);
         ShowToast("Oops! The short video is not ready!");

@@ -90,10 +90,14 @@ void ActivityItem::OnClickPlayBtn() {
         // Should the scene load have been dropped, another press resumes this run and does not spend the next.
         m_IsContinue = true;
     } else if (AdsWrapper::Instance()->IsRewardAdReady()) {
-        // The run has been earned even if the list is closed before the reward arrives.
-        const auto start = Action::Unowned([type = m_ActivityType] { StartRun(type, AttemptType::AdReward); });
+        // The run is stored in the frame the video ends, even if the list has closed by then; its scene follows once
+        // the video has gone.
+        const ActivityType type = m_ActivityType;
+        const auto start =
+            Action::Unowned([type] { PlayerDataModule::Instance().StartActivity(type, AttemptType::AdReward); });
+        const auto enter = Action::Unowned([type] { GameManager::Instance()->DirectToActivityScene(type); });
         GameManager::Instance()->ShowVideo(
-            start, fmt::format("{}_{}", NameOf(AdPlacement::Reward::Activity_Event), NameOf(m_ActivityType)));
+            start, enter, fmt::format("{}_{}", NameOf(AdPlacement::Reward::Activity_Event), NameOf(m_ActivityType)));
     } else {
         ShowToast("Oops! The short video is not ready!");
     }

@@ -40,10 +40,8 @@ public:
     void ShowInterstitial(AdPlacement::Interstitital placement, Action closeAction = {});
     void ShowDelayInterstitial(float duration, std::string_view placement);
     void ShowBanner(bool state);
-    /// `closeHandler` runs half a second after the reward is earned, and never otherwise.
-    void ShowVideo(Action closeHandler, std::string_view placement);
-    /// The same, with `pay` run in the frame the reward is earned, so that what it stores is kept by a game that ends
-    /// before `show` has shown it.
+    /// `pay` runs in the frame the reward is earned, so that what it stores is kept by a game that ends in the next
+    /// moments; `show` runs half a second later, once the video has gone. Neither runs without the reward.
     void ShowVideo(Action pay, Action show, std::string_view placement);
 
     /// Days, after the first, on which the game was started.

@@ -31,10 +31,6 @@ void GameManager::ShowBanner(bool state) {
     if (AdsWrapper::Instance() && (!state || CheckCanShowAds())) AdsWrapper::Instance()->ShowBanner(state);
 }
 
-void GameManager::ShowVideo(Action closeHandler, std::string_view placement) {
-    ShowVideo({}, std::move(closeHandler), placement);
-}
-
 void GameManager::ShowVideo(Action pay, Action show, std::string_view placement) {
     if (!AdsWrapper::Instance()) return;
     auto onReward = [this, pay = std::move(pay), show = std::move(show)](bool earned) {
