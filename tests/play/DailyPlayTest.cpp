@@ -142,10 +142,7 @@ TEST_F(DailyPlayTest, ACardThatAVideoPaidIsKeptByAGameKilledBeforeItTurns) {
         Wait(4.5);
         auto& panel = *static_cast<DailyRewardBoxPanel*>(UIManager::Instance().GetUI(DailyRewardBoxPanel::kPath));
         TapAt(CenterOf(*panel.CardList[0]));
-        WaitUntil([this] { return !FindAll("StandInVideo").empty(); }, 3);
-        WaitUntil([this] { return FindAll("StandInVideo").empty(); }, 6);
-        Wait(0.2);
-        KillNow();
+        KillAsTheVideoEnds();
     });
     OpenDaily();
     EXPECT_GT(Wealth(), start);
@@ -159,10 +156,7 @@ TEST_F(DailyPlayTest, ADayThatAVideoUnlockedStaysUnlockedForAGameKilledBeforeItO
         Tap("LastButton");
         TapDay({2026, 2, 20});
         Tap("PlayButton");
-        WaitUntil([this] { return !FindAll("StandInVideo").empty(); }, 3);
-        WaitUntil([this] { return FindAll("StandInVideo").empty(); }, 6);
-        Wait(0.2);
-        KillNow();
+        KillAsTheVideoEnds();
     });
     OpenDaily();
     EXPECT_EQ(Stored("20260220").IsFree, 1);

@@ -225,10 +225,13 @@ TEST_F(DialogLookTest, NoEdgeOfTheProfileShowsAroundADialogOverIt) {
 TEST_F(DialogLookTest, TheWordSearchsPraiseAndTracedWordLeaveEveryCellInSight) {
     namespace search = lumi::SearchGame;
     const auto overlaps = [](const Rect& one, const Rect& other) { return !one.Intersect(other).Empty(); };
-    for (const auto& size : kLookSizes) {
+    // The first board, six by six, and a late one of twelve rows, the tallest there is.
+    for (const auto& [level, size] : {std::pair(0, kLookSizes[0]), std::pair(0, kLookSizes[1]),
+                                      std::pair(0, kLookSizes[2]), std::pair(2004, kLookSizes[0])}) {
         SizeTo(size);
         options.now = DateTime(2026, 3, 1, 10);
-        // The same level anew at each size.
+        // The level anew each time.
+        Store(GameDefine::CurrentSearchLevel, level);
         Store(std::string(GameDefine::SearchGameHistory), std::string());
         StartAtLevel(30);
         Tap("ActivityBtn", 2);
@@ -253,12 +256,12 @@ TEST_F(DialogLookTest, TheWordSearchsPraiseAndTracedWordLeaveEveryCellInSight) {
         Script().Down(CenterOf(game->CellAt(letters.front()).GetNode()));
         Script().Move(CenterOf(game->CellAt(letters.back()).GetNode()));
         Wait(1);
-        Shoot("search-trace");
+        Shoot(fmt::format("search-{}-trace", level));
         const Rect traced = WindowRectOf(Find("SwipeLetterTip"));
         EXPECT_FALSE(overlaps(traced, WindowRectOf(Find("CloseBtn")))) << "the traced word clears the top bar";
         Script().Up();
         Wait(0.5);
-        Shoot("search-praise");
+        Shoot(fmt::format("search-{}-praise", level));
         ASSERT_TRUE(Shows("BannerImage"));
         const Rect banner = WindowRectOf(Find("BannerImage"));
         for (const Rect& cell : cells) EXPECT_FALSE(overlaps(banner, cell) || overlaps(traced, cell));

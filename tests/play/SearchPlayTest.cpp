@@ -205,10 +205,7 @@ TEST_F(SearchPlayTest, ARunThatAVideoPaidForIsKeptByAGameKilledBeforeItsSceneLoa
     PlayUntilKilled([this] {
         StartAtEventList();
         Tap("WordSearch/PlayBtn");
-        WaitUntil([this] { return !FindAll("StandInVideo").empty(); }, 3);
-        WaitUntil([this] { return FindAll("StandInVideo").empty(); }, 6);
-        Wait(0.2);
-        KillNow();
+        KillAsTheVideoEnds();
     });
     StartAtEventList();
     EXPECT_EQ(RunsStarted(), 2);

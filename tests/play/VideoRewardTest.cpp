@@ -47,10 +47,7 @@ TEST_P(VideoRewardTest, CoinsThatAVideoPaidAreKeptByAGameKilledBeforeTheyFly) {
     PlayUntilKilled([this] {
         StartAtLevel(30);
         Open(GetParam());
-        WaitUntil([this] { return !FindAll("StandInVideo").empty(); }, 3);
-        WaitUntil([this] { return FindAll("StandInVideo").empty(); }, 6);
-        Wait(0.2);
-        KillNow();
+        KillAsTheVideoEnds();
     });
     StartAtLevel(30);
     EXPECT_GT(PlayerDataModule::Instance().Money(), start);

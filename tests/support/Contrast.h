@@ -40,6 +40,39 @@ inline Color MeanColor(const Bitmap& frame, Rect rect) {
     return sum * (1.0f / static_cast<float>(std::max(1, (right - left) * (bottom - top))));
 }
 
+/// How letters of one colour read on what lies right around their strokes: inside a rectangle in pixels from the top
+/// left, each pixel of that colour whose neighbour is not is an edge of a stroke, and the pixel beyond that neighbour,
+/// past the smoothed rim, is what the stroke is seen against. Three quarters of those read at least this well; zero
+/// when the rectangle shows no stroke.
+inline float StrokeContrast(const Bitmap& frame, const Rect& rect, Color letters) {
+    const int left = std::clamp(static_cast<int>(rect.min.x), 0, frame.width);
+    const int right = std::clamp(static_cast<int>(rect.max.x), left, frame.width);
+    const int top = std::clamp(static_cast<int>(rect.min.y), 0, frame.height);
+    const int bottom = std::clamp(static_cast<int>(rect.max.y), top, frame.height);
+    const auto inside = [&](int x, int y) { return x >= left && x < right && y >= top && y < bottom; };
+    const auto isLetter = [&](int x, int y) {
+        const Color pixel = PixelColor(frame.At(x, y));
+        return std::max({std::abs(pixel.r - letters.r), std::abs(pixel.g - letters.g), std::abs(pixel.b - letters.b)}) <
+               0.08f;
+    };
+    std::vector<float> around;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (!isLetter(x, y)) continue;
+            for (const auto& [dx, dy] : {std::pair(1, 0), std::pair(-1, 0), std::pair(0, 1), std::pair(0, -1)}) {
+                const int nx = x + 2 * dx;
+                const int ny = y + 2 * dy;
+                if (!inside(nx, ny) || isLetter(x + dx, y + dy) || isLetter(nx, ny)) continue;
+                around.push_back(ContrastRatio(letters, PixelColor(frame.At(nx, ny))));
+            }
+        }
+    }
+    if (around.empty()) return 0;
+    const auto quarter = around.begin() + std::ssize(around) / 4;
+    std::ranges::nth_element(around, quarter);
+    return *quarter;
+}
+
 /// The window sizes a screen is looked at in: the common phone, a tall one and a small one.
 inline constexpr std::array<std::pair<int, int>, 3> kLookSizes{{{1080, 1920}, {1080, 2340}, {720, 1280}}};
 

@@ -65,7 +65,7 @@ inline Vector2 CellCentre(const LetterCell& cell) {
     return WindowRectOf(*cell.m_CellContent).Center();
 }
 
-/// A letter of a found word as drawn: the word, the letters' colour and how it reads on the strip beside the letter.
+/// A letter of a found word as drawn: the word, the letters' colour and how it reads on what lies around its strokes.
 struct FoundLetter {
     std::string answer;
     Color letters;
@@ -73,16 +73,14 @@ struct FoundLetter {
 };
 
 /// Every letter of a found word on the board that is its word's own: where two words cross, the strip found last lies
-/// over the other word's letter. The strip is read a little in from the cell's left side.
+/// over the other word's letter.
 inline std::vector<FoundLetter> FoundLetters(const Bitmap& frame, const std::vector<Ref<LetterCell>>& cells) {
     std::vector<FoundLetter> found;
     for (const Ref<LetterCell>& cell : cells) {
         if (!cell->IsWordFindShow() || cell->Partner() || !IsShown(cell->m_Text->GetNode())) continue;
-        const Rect rect = WindowRectOf(*cell->m_CellContent);
-        const Vector2 beside{rect.min.x + rect.Width() * 0.12f, rect.Center().y};
-        const Color strip = PixelColor(frame.At(static_cast<int>(beside.x), static_cast<int>(beside.y)));
         const Color letters = cell->m_Text->GetColor();
-        found.push_back({cell->GetLineWord().Answer, letters, ContrastRatio(letters, strip)});
+        const float contrast = StrokeContrast(frame, WindowRectOf(*cell->m_CellContent), letters);
+        found.push_back({cell->GetLineWord().Answer, letters, contrast});
     }
     return found;
 }

@@ -94,6 +94,13 @@ void GameTest::KillNow() {
     _exit(4);
 }
 
+void GameTest::KillAsTheVideoEnds() {
+    WaitUntil([this] { return !FindAll("StandInVideo").empty(); }, 3);
+    WaitUntil([this] { return FindAll("StandInVideo").empty(); }, 6);
+    Wait(0.2);
+    KillNow();
+}
+
 bool GameTest::WaitUntil(const std::function<bool()>& condition, double limit) {
     for (double frames = limit * 60; frames > 0 && !condition(); --frames) Script().Frame();
     return condition();

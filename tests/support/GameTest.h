@@ -32,6 +32,9 @@ public:
     /// game without warning: by `KillNow`, with nothing saved since the last frame.
     void PlayUntilKilled(const std::function<void()>& play);
     [[noreturn]] static void KillNow();
+    /// Waits for the stand-in video that is starting to be watched to its end, and kills the game within the half
+    /// second in which its reward has been granted and not yet shown.
+    [[noreturn]] void KillAsTheVideoEnds();
 
     ScriptedGame& Script() { return game.value(); }
     void Wait(double seconds) { Script().Wait(seconds); }

@@ -83,12 +83,12 @@ void LetterCell::RefreshShowState(ShowState state) {
             break;
         case ShowState::SelfShow:
             m_Text->SetActive(true);
-            m_Text->SetColor(ThemeTextColor());
+            m_Text->SetStyle(m_Text->Style().Colored(ThemeTextColor()).Edged(kClear));
             m_ShowImage->SetActive(false);
             break;
         case ShowState::WordFindShow:
             m_Text->SetActive(true);
-            m_Text->SetColor(FoundTextColor(m_ShowImage->GetColor()));
+            ShowFoundLetters(m_ShowImage->GetColor());
             m_ShowImage->SetActive(true);
             m_SquareIamge->SetActive(false);
             break;
@@ -208,7 +208,14 @@ void LetterCell::ShowCoverLetter() {
     if (Node* touch = m_CellContent->Find("Touch")) touch->SetActive(false);
     m_Text->SetActive(true);
     const auto& region = WordRegionBase::Instance();
-    m_Text->SetColor(FoundTextColor(region ? region->GetCurIridelColor(m_lineWord->Answer) : kWhite));
+    ShowFoundLetters(region ? region->GetCurIridelColor(m_lineWord->Answer) : kWhite);
+}
+
+void LetterCell::ShowFoundLetters(Color word) {
+    const Color letters = FoundTextColor(word);
+    // No flat colour reads well enough on the dark word colours: white letters there carry an edge of ink.
+    const Color edge = letters == FirstThemeTextColor ? kClear : FirstThemeTextColor;
+    m_Text->SetStyle(m_Text->Style().Colored(letters).Edged(edge));
 }
 
 Color LetterCell::FoundTextColor(Color word) const {

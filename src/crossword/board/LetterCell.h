@@ -89,6 +89,7 @@ private:
     Color ThemeTextColor() const { return IsFirstTheme() ? FirstThemeTextColor : SecondThemeTextColor; }
     /// The letters' colour on a found word's strip: the dark or the light text colour, whichever reads better on it.
     Color FoundTextColor(Color word) const;
+    void ShowFoundLetters(Color word);
     void RevealData();
     void ShowLastSquare();
     Routine ShowLastEffect(float interval);

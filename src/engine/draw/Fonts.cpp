@@ -3,6 +3,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 #include <utf8proc.h>
 
 #include <charconv>
@@ -27,13 +29,28 @@ void Paste(Bitmap& target, const Bitmap& source, int left, int top) {
     }
 }
 
+/// The coverage as a glyph's alpha, whose lower left lies `left` across and `top` below the top from its origin.
+Fonts::Glyph CoverageGlyph(const FT_Bitmap& cover, int left, int top) {
+    // A clear margin of one pixel keeps the edges smooth when the glyph is moved or turned.
+    Fonts::Glyph glyph{Bitmap(static_cast<int>(cover.width) + 2, static_cast<int>(cover.rows) + 2)};
+    glyph.offset = Vector2(left - 1, top + 1 - glyph.bitmap.height);
+    for (int y = 0; y < glyph.bitmap.height - 2; ++y) {
+        for (int x = 0; x < glyph.bitmap.width - 2; ++x) {
+            glyph.bitmap.At(x + 1, y + 1)[3] = cover.buffer[y * cover.pitch + x];
+        }
+    }
+    return glyph;
+}
+
 }  // namespace
 
 Fonts::Fonts() {
     FT_Init_FreeType(&m_Library);
+    FT_Stroker_New(m_Library, &m_Stroker);
 }
 
 Fonts::~Fonts() {
+    FT_Stroker_Done(m_Stroker);
     FT_Done_FreeType(m_Library);
 }
 
@@ -65,15 +82,27 @@ Fonts::Glyph Fonts::Render(FontWeight weight, char32_t code, int pixels) {
 Fonts::Glyph Fonts::Render(FT_Face face, char32_t code, int pixels) {
     if (!face || FT_Set_Pixel_Sizes(face, 0, pixels) != 0) return {};
     if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0 || face->glyph->bitmap.width == 0) return {};
-    const FT_Bitmap& cover = face->glyph->bitmap;
-    // A clear margin of one pixel keeps the edges smooth when the glyph is moved or turned.
-    Glyph glyph{Bitmap(static_cast<int>(cover.width) + 2, static_cast<int>(cover.rows) + 2)};
-    glyph.offset = Vector2(face->glyph->bitmap_left - 1, face->glyph->bitmap_top + 1 - glyph.bitmap.height);
-    for (int y = 0; y < glyph.bitmap.height - 2; ++y) {
-        for (int x = 0; x < glyph.bitmap.width - 2; ++x) {
-            glyph.bitmap.At(x + 1, y + 1)[3] = cover.buffer[y * cover.pitch + x];
-        }
+    return CoverageGlyph(face->glyph->bitmap, face->glyph->bitmap_left, face->glyph->bitmap_top);
+}
+
+Fonts::Glyph Fonts::RenderEdge(FontWeight weight, char32_t code, int pixels, float radius) {
+    FT_Face face = Face(weight);
+    if (!face || !m_Stroker || FT_Set_Pixel_Sizes(face, 0, pixels) != 0) return {};
+    FT_Glyph outline = nullptr;
+    if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING) != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
+        FT_Get_Glyph(face->glyph, &outline) != 0) {
+        return {};
     }
+    // Only the outside border: the glyph's own shape, grown, holes and all.
+    FT_Stroker_Set(m_Stroker, static_cast<FT_Fixed>(radius * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                   0);
+    Glyph glyph;
+    if (FT_Glyph_StrokeBorder(&outline, m_Stroker, false, true) == 0 &&
+        FT_Glyph_To_Bitmap(&outline, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {
+        const auto* rendered = reinterpret_cast<FT_BitmapGlyph>(outline);
+        if (rendered->bitmap.width > 0) glyph = CoverageGlyph(rendered->bitmap, rendered->left, rendered->top);
+    }
+    FT_Done_Glyph(outline);
     return glyph;
 }
 

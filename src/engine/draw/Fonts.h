@@ -10,6 +10,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct FT_StrokerRec_;
 
 namespace lumi {
 
@@ -32,6 +33,8 @@ public:
     /// As a share of the font size.
     float Advance(FontWeight weight, char32_t code);
     Glyph Render(FontWeight weight, char32_t code, int pixels);
+    /// The glyph grown by `radius` pixels all round, with rounded corners: drawn beneath the glyph, its edge.
+    Glyph RenderEdge(FontWeight weight, char32_t code, int pixels, float radius);
 
     /// Square pictures; empty when the font has no such thing.
     Bitmap RenderEmoji(std::string_view emoji);
@@ -43,6 +46,7 @@ private:
     static Glyph Render(FT_FaceRec_* face, char32_t code, int pixels);
 
     FT_LibraryRec_* m_Library = nullptr;
+    FT_StrokerRec_* m_Stroker = nullptr;
     std::map<std::string, FT_FaceRec_*, std::less<>> m_Faces;
     std::unordered_map<char32_t, float> m_Advances[2];
     std::string m_SymbolSheet;

@@ -155,10 +155,13 @@ TextureStore::Region TextureStore::PictureAt(const std::shared_ptr<Picture>& pic
     return {Atlas(), m_SmallPictures[key] = uv};
 }
 
-const TextureStore::Glyph& TextureStore::GlyphOf(FontWeight weight, char32_t code, int pixels) {
-    const std::uint64_t key = std::uint64_t{code} << 32 | pixels << 1 | static_cast<int>(weight);
+const TextureStore::Glyph& TextureStore::GlyphOf(FontWeight weight, char32_t code, int pixels, int edge) {
+    const std::uint64_t key =
+        std::uint64_t{code} << 32 | std::uint64_t(edge) << 16 | pixels << 1 | static_cast<int>(weight);
     if (const auto found = m_Glyphs.find(key); found != m_Glyphs.end()) return found->second;
-    const auto [bitmap, offset] = Run::Get<Fonts>().Render(weight, code, pixels);
+    Fonts& fonts = Run::Get<Fonts>();
+    const auto [bitmap, offset] =
+        edge > 0 ? fonts.RenderEdge(weight, code, pixels, edge / 64.0f) : fonts.Render(weight, code, pixels);
     const Rect uv = bitmap.Empty() ? Rect() : Pack(bitmap);
     return m_Glyphs[key] = {uv, {offset, offset + Vector2(bitmap.width, bitmap.height)}};
 }

@@ -43,7 +43,8 @@ public:
     bool Prepare(const std::shared_ptr<Picture>& picture);
     /// Reads the picture first if need be.
     Region PictureAt(const std::shared_ptr<Picture>& picture, Vector2 pixels);
-    const Glyph& GlyphOf(FontWeight weight, char32_t code, int pixels);
+    /// With an `edge` of so many 64ths of a pixel, the glyph grown by it (see `Fonts::RenderEdge`).
+    const Glyph& GlyphOf(FontWeight weight, char32_t code, int pixels, int edge = 0);
     /// The lower-left corner of a shape measured in pixels: `side` pixels of it and a clear margin of one outside.
     Rect Corner(const Shape& shape, int side);
 

@@ -9,11 +9,15 @@ namespace {
 
 constexpr int kLargestGlyph = 320;
 
-void AddCharacter(Mesh& mesh, const TextLayout::Character& character, FontWeight weight, Vector2 offset, Color color) {
+/// `edge`, as a share of the size, grows the glyph by so much all round.
+void AddCharacter(Mesh& mesh, const TextLayout::Character& character, FontWeight weight, Vector2 offset, Color color,
+                  float edge = 0) {
     const float density = mesh.Density();
     const int wanted = std::max(1, RoundToInt(character.size * density));
     const int pixels = std::min(wanted, kLargestGlyph);
-    const TextureStore::Glyph& glyph = mesh.Store()->GlyphOf(weight, character.code, pixels);
+    // In 64ths of a pixel, and a pixel at the least, so that small type keeps an edge that shows.
+    const int edge64 = edge > 0 ? std::max(64, RoundToInt(edge * static_cast<float>(pixels) * 64)) : 0;
+    const TextureStore::Glyph& glyph = mesh.Store()->GlyphOf(weight, character.code, pixels, edge64);
     if (glyph.box.Empty()) return;
     const float unitsPerPixel = static_cast<float>(wanted) / static_cast<float>(pixels) / density;
     const Vector2 origin = glm::round((character.origin + offset) * density) / density;
@@ -75,6 +79,11 @@ void Text::FillMesh(Mesh& mesh) {
     if (m_Style.shadow.a > 0) {
         for (const auto& character : characters) {
             AddCharacter(mesh, character, m_Style.weight, m_Style.shadowOffset, m_Style.shadow * fade);
+        }
+    }
+    if (m_Style.edge.a > 0) {
+        for (const auto& character : characters) {
+            AddCharacter(mesh, character, m_Style.weight, {0, 0}, m_Style.edge * fade, m_Style.edgeWidth);
         }
     }
     for (const auto& character : characters) {

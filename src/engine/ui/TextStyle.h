@@ -22,6 +22,9 @@ struct TextStyle {
     float lineSpacing = 1.25f;
     Color shadow = kClear;
     Vector2 shadowOffset{0, -3};
+    /// An edge all round each letter, so that it reads on any colour; `edgeWidth` is a share of the size.
+    Color edge = kClear;
+    float edgeWidth = 0.07f;
 
 private:
     // Defined ahead of its callers: some compilers cannot evaluate a constant through a later definition.
@@ -42,6 +45,7 @@ public:
     constexpr TextStyle Overflowing() const { return With(&TextStyle::fits, false); }
     constexpr TextStyle WithMarkup() const { return With(&TextStyle::markup, true); }
     constexpr TextStyle Shadowed(Color value) const { return With(&TextStyle::shadow, value); }
+    constexpr TextStyle Edged(Color value) const { return With(&TextStyle::edge, value); }
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -43,9 +43,8 @@ TEST_F(DailyLookTest, FoundWordsCarryLettersThatReadOnTheirColour) {
         const Bitmap drawn = DrawnFrame(Script(), "daily-board-" + where);
         const std::vector<CrossPlay::FoundLetter> found = CrossPlay::FoundLetters(drawn, All<LetterCell>());
         for (const auto& [answer, letters, contrast] : found) {
-            // Ink on the light colours reads on any picture; white on the dark ones, coral and the two violets, reads
-            // at least as large type must, and better on a dark picture.
-            EXPECT_GE(contrast, letters == kWhite ? 3.0f : 4.5f) << answer << " at " << where;
+            // Ink on the light colours; white, edged in ink, on the dark ones: coral and the two violets.
+            EXPECT_GE(contrast, 4.5f) << answer << " at " << where;
         }
         EXPECT_GT(found.size(), 8u) << where;
     }
