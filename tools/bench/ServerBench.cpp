@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <thread>
 
 #include "ServerProcess.h"
@@ -137,7 +138,7 @@ void Report(benchmark::State& state, const std::string& what, const std::vector<
     fmt::print("{}: {} requests, {} failed, p50 {:.1f} ms, p99 {:.1f} ms\n", what, times.size(), failed, p50, p99);
 }
 
-/// 50 players at once, each logging in and uploading its score again and again. Aims: none fails, p99 under 50 ms.
+/// 50 players at once, each logging in and uploading its score, 20 rounds. Aims: none fails, p99 under 50 ms.
 void ServeFiftyPlayers(benchmark::State& state) {
     for (auto _ : state) {
         const TempFolder folder("/var/tmp");
@@ -147,11 +148,14 @@ void ServeFiftyPlayers(benchmark::State& state) {
         for (int number = 0; number < kPlayers; ++number) {
             players.push_back(std::make_unique<BenchPlayer>(server.Port(), number));
         }
+        // Each round the players start at one moment, as they would after a stall of the network.
+        std::barrier together(kPlayers);
         std::vector<std::jthread> threads;
         threads.reserve(kPlayers);
         for (int number = 0; number < kPlayers; ++number) {
-            threads.emplace_back([&player = *players[number], number] {
+            threads.emplace_back([&player = *players[number], number, &together] {
                 for (int round = 0; round < kRoundsEach; ++round) {
+                    together.arrive_and_wait();
                     player.Login(number * 100);
                     player.UploadScore();
                 }
