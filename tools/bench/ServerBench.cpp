@@ -1,8 +1,6 @@
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 
 #include "ServerProcess.h"
 #include "engine/core/Md5.h"
+#include "support/Loopback.h"
 #include "support/TempFolder.h"
 
 // The standalone server on loopback under many players at once, each request on a connection of its own as the game
@@ -181,10 +180,8 @@ void AnswerBesideSlowClients(benchmark::State& state) {
         const ServerProcess server(folder.Path() / "players.db", kSalt);
         std::vector<int> slow;
         for (int i = 0; i < kSlowClients; ++i) {
-            const int connection = socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(server.Port()))};
-            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-            if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) break;
+            const int connection = ConnectToLoopback(server.Port());
+            if (connection < 0) break;
             slow.push_back(connection);
         }
         std::atomic<bool> isDone = false;
