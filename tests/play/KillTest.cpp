@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "crossword/complete/SceneryGift.h"
 #include "data/player/PlayerDataModule.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -28,13 +29,33 @@ struct Holdings {
     /// Paid for in the store and not yet granted by the game.
     int pending = 0;
 
+    /// A scenery's gift counts from the moment it is drawn: a game that ends before paying it pays it at its start.
     static Holdings Now() {
         const PlayerDataModule& player = PlayerDataModule::Instance();
-        return {player.CurrentLevelNumber(),
-                player.Money(),
-                {player.GetPropNum(PropType::RandomHint), player.GetPropNum(PropType::CustomHint),
-                 player.GetPropNum(PropType::RocketHint)},
-                static_cast<int>(Run::Get<LocalStore>().Pending().size())};
+        Holdings held{player.CurrentLevelNumber(),
+                      player.Money(),
+                      {player.GetPropNum(PropType::RandomHint), player.GetPropNum(PropType::CustomHint),
+                       player.GetPropNum(PropType::RocketHint)},
+                      static_cast<int>(Run::Get<LocalStore>().Pending().size())};
+        if (const auto gift = SceneryGift::Owed()) {
+            switch (gift->m_RewardType) {
+                case GameRewardType::Coin:
+                    held.coins += gift->m_Count;
+                    break;
+                case GameRewardType::Hint:
+                    held.props[0] += gift->m_Count;
+                    break;
+                case GameRewardType::Bullseye:
+                    held.props[1] += gift->m_Count;
+                    break;
+                case GameRewardType::Rocket:
+                    held.props[2] += gift->m_Count;
+                    break;
+                default:
+                    break;
+            }
+        }
+        return held;
     }
     std::string ToLine() const {
         return fmt::format("{} {} {} {} {} {}\n", level, coins, props[0], props[1], props[2], pending);
