@@ -1,7 +1,5 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,6 +9,7 @@
 #include <thread>
 
 #include "server/GameServer.h"
+#include "support/Loopback.h"
 #include "support/TempFolder.h"
 
 namespace lumi::server {
@@ -33,10 +32,8 @@ protected:
 
     /// A connection that has sent the first line of a request.
     int Open() const {
-        const int connection = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const int connection = ConnectToLoopback(port);
+        EXPECT_GE(connection, 0);
         Send(connection, std::string("GET ") + kConsentPath + " HTTP/1.1\r\n");
         return connection;
     }

@@ -1,7 +1,5 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -13,6 +11,7 @@
 #include <memory>
 
 #include "server/GameServer.h"
+#include "support/Loopback.h"
 #include "support/TempFolder.h"
 
 namespace lumi::server {
@@ -60,18 +59,11 @@ int PortOf(const std::string& baseUrl) {
     return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
 }
 
-/// A TCP connection to the server whose reads and writes give up after 5 s, or -1.
+/// A TCP connection to the server, or -1.
 int Connection(int port) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    const timeval limit{.tv_sec = 5, .tv_usec = 0};
-    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return connection;
-    close(connection);
-    ADD_FAILURE() << "cannot reach the server";
-    return -1;
+    const int connection = ConnectToLoopback(port);
+    if (connection < 0) ADD_FAILURE() << "cannot reach the server";
+    return connection;
 }
 
 /// Whether a handshake at exactly this version, offering only these suites, is taken. The client itself allows

@@ -1,17 +1,17 @@
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <thread>
 
 #include "ServerProcess.h"
 #include "engine/core/Md5.h"
+#include "support/Loopback.h"
 #include "support/TempFolder.h"
 
 // The standalone server on loopback under many players at once, each request on a connection of its own as the game
@@ -137,7 +137,7 @@ void Report(benchmark::State& state, const std::string& what, const std::vector<
     fmt::print("{}: {} requests, {} failed, p50 {:.1f} ms, p99 {:.1f} ms\n", what, times.size(), failed, p50, p99);
 }
 
-/// 50 players at once, each logging in and uploading its score again and again. Aims: none fails, p99 under 50 ms.
+/// 50 players at once, each logging in and uploading its score, 20 rounds. Aims: none fails, p99 under 50 ms.
 void ServeFiftyPlayers(benchmark::State& state) {
     for (auto _ : state) {
         const TempFolder folder("/var/tmp");
@@ -147,11 +147,14 @@ void ServeFiftyPlayers(benchmark::State& state) {
         for (int number = 0; number < kPlayers; ++number) {
             players.push_back(std::make_unique<BenchPlayer>(server.Port(), number));
         }
+        // Each round the players start at one moment, as they would after a stall of the network.
+        std::barrier together(kPlayers);
         std::vector<std::jthread> threads;
         threads.reserve(kPlayers);
         for (int number = 0; number < kPlayers; ++number) {
-            threads.emplace_back([&player = *players[number], number] {
+            threads.emplace_back([&player = *players[number], number, &together] {
                 for (int round = 0; round < kRoundsEach; ++round) {
+                    together.arrive_and_wait();
                     player.Login(number * 100);
                     player.UploadScore();
                 }
@@ -177,10 +180,8 @@ void AnswerBesideSlowClients(benchmark::State& state) {
         const ServerProcess server(folder.Path() / "players.db", kSalt);
         std::vector<int> slow;
         for (int i = 0; i < kSlowClients; ++i) {
-            const int connection = socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(server.Port()))};
-            inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-            if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) break;
+            const int connection = ConnectToLoopback(server.Port());
+            if (connection < 0) break;
             slow.push_back(connection);
         }
         std::atomic<bool> isDone = false;

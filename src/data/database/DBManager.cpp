@@ -25,7 +25,7 @@ constexpr int kStaleDays = 32;
 /// state, free]]}.
 constexpr char kHeldKey[] = "RecordsAwaitingWrite";
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 }  // namespace
 

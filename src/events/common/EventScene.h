@@ -51,32 +51,19 @@ EventTopBar MakeEventTopBar(const NodeRef& parent);
 inline constexpr float kFrameTime = 0.3f;
 
 /// Where a mode's top bar rests and where it waits off the screen, in anchored units. Each mode slides its own
-/// pieces its own way; a mode that does not move a piece leaves its places unread.
+/// pieces its own way; the places of a piece that a mode does not move are left out.
 struct TopBarPlaces {
-    float closeX, closeOffX;
-    float moneyX, moneyOffX;
-    float levelY, levelOffY;
-    float dictionaryX, dictionaryOffX;
+    float closeX = 0, closeOffX = 0;
+    float moneyX = 0, moneyOffX = 0;
+    float levelY = 0, levelOffY = 0;
+    float dictionaryX = 0, dictionaryOffX = 0;
 };
 
 /// The swipe mode fades its title and grows its dictionary button, so only the sides move.
-inline constexpr TopBarPlaces kSwipeTopBar{.closeX = 79.5f,
-                                           .closeOffX = -170,
-                                           .moneyX = 0,
-                                           .moneyOffX = 350,
-                                           .levelY = 0,
-                                           .levelOffY = 0,
-                                           .dictionaryX = 0,
-                                           .dictionaryOffX = 0};
+inline constexpr TopBarPlaces kSwipeTopBar{.closeX = 79.5f, .closeOffX = -170, .moneyX = 0, .moneyOffX = 350};
 /// The search mode grows its dictionary button.
-inline constexpr TopBarPlaces kSearchTopBar{.closeX = 79.5f,
-                                            .closeOffX = -80.5f,
-                                            .moneyX = 0,
-                                            .moneyOffX = 380,
-                                            .levelY = -78,
-                                            .levelOffY = 160,
-                                            .dictionaryX = 0,
-                                            .dictionaryOffX = 0};
+inline constexpr TopBarPlaces kSearchTopBar{
+    .closeX = 79.5f, .closeOffX = -80.5f, .moneyX = 0, .moneyOffX = 380, .levelY = -78, .levelOffY = 160};
 /// The line mode rests its bar where `MakeEventTopBar` puts it.
 inline constexpr TopBarPlaces kLineTopBar{.closeX = skin::kTopBarInset,
                                           .closeOffX = -230,

@@ -22,7 +22,7 @@ constexpr float kCardAlpha = 0.94f;
 
 }  // namespace
 
-void AnswerRegion::LoadLevel(const PuzzleLevelHistory& history, std::vector<int> colors, WordAction onOpenWord) {
+void AnswerRegion::LoadLevel(const PuzzleLevelHistory& history, std::vector<int> colors, const WordAction& onOpenWord) {
     m_Colors = std::move(colors);
     m_NextColor = 0;
     m_CanvasGroup->SetAlpha(0);

@@ -24,7 +24,7 @@ public:
 
     /// `colors` is the order in which found answers' bars take the seven colours, from the answers found before on;
     /// a tap on a found answer goes to `onOpenWord`.
-    void LoadLevel(const PuzzleLevelHistory& history, std::vector<int> colors, WordAction onOpenWord);
+    void LoadLevel(const PuzzleLevelHistory& history, std::vector<int> colors, const WordAction& onOpenWord);
     void ShowEnterAni();
     void ShowExitAni();
     void FindAnswer(const std::string& answer);

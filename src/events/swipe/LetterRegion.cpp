@@ -17,7 +17,7 @@ constexpr float kEnterTime = 0.5f;
 
 }  // namespace
 
-void LetterRegion::LoadLevel(const PuzzleLevelHistory& history, bool needGuide, DragAction onDrag) {
+void LetterRegion::LoadLevel(const PuzzleLevelHistory& history, bool needGuide, const DragAction& onDrag) {
     m_needGuide = needGuide;
     m_isInGuide = false;
     if (m_GuideTimer) m_GuideTimer->DestroyComponent();

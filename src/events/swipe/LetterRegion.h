@@ -26,7 +26,7 @@ public:
     using DragAction = PuzzleLetter::DragAction;
 
     /// A pointer that presses or enters a tile goes to `onDrag`.
-    void LoadLevel(const PuzzleLevelHistory& history, bool needGuide, DragAction onDrag);
+    void LoadLevel(const PuzzleLevelHistory& history, bool needGuide, const DragAction& onDrag);
     void ShowEnterAni();
     void ShowExitAni();
     /// Moves every tile to the cell of its record; `center` makes them all jump.
