@@ -72,12 +72,15 @@ struct FoundLetter {
     float contrast = 0;
 };
 
-/// Every letter of a found word on the board that is its word's own: where two words cross, the strip found last lies
-/// over the other word's letter.
+/// Every letter of a found word that shows on the board: where two found words cross, the one drawn last lies over the
+/// other's letter.
 inline std::vector<FoundLetter> FoundLetters(const Bitmap& frame, const std::vector<Ref<LetterCell>>& cells) {
+    const auto drawnOrder = [](const LetterCell& cell) { return cell.GetLineWord().GetNode().SiblingIndex(); };
     std::vector<FoundLetter> found;
     for (const Ref<LetterCell>& cell : cells) {
-        if (!cell->IsWordFindShow() || cell->Partner() || !IsShown(cell->m_Text->GetNode())) continue;
+        if (!cell->GetLineWord().IsShow || !IsShown(cell->m_Text->GetNode())) continue;
+        const LetterCell* partner = cell->Partner();
+        if (partner && partner->GetLineWord().IsShow && drawnOrder(*partner) > drawnOrder(*cell)) continue;
         const Color letters = cell->m_Text->GetColor();
         const float contrast = StrokeContrast(frame, WindowRectOf(*cell->m_CellContent), letters);
         found.push_back({cell->GetLineWord().Answer, letters, contrast});

@@ -37,7 +37,7 @@ void LetterCell::Init(LineWord& lineWord, int index, IntVector2 intVector2, floa
     m_char = lineWord.Answer.at(index);
     m_Text->SetText(ToUpper(std::string(1, m_char)));
 
-    IsShow = IsDataShow = m_IsLastOne = false;
+    IsShow = IsDataShow = m_IsLastOne = m_ShowsFoundLetters = false;
     m_SquareIamge->SetActive(false);
     m_CellContent->SetLocalScale(0);
 
@@ -212,10 +212,23 @@ void LetterCell::ShowCoverLetter() {
 }
 
 void LetterCell::ShowFoundLetters(Color word) {
-    const Color letters = FoundTextColor(word);
-    // No flat colour reads well enough on the dark word colours: white letters there carry an edge of ink.
-    const Color edge = letters == FirstThemeTextColor ? kClear : FirstThemeTextColor;
-    m_Text->SetStyle(m_Text->Style().Colored(letters).Edged(edge));
+    m_Text->SetColor(FoundTextColor(word));
+    m_ShowsFoundLetters = true;
+    RefreshLetterEdge();
+    if (LetterCell* partner = Partner()) partner->RefreshLetterEdge();
+}
+
+bool LetterCell::LiesUnderPartner() const {
+    const LetterCell* partner = Partner();
+    if (!partner || !partner->m_lineWord || !partner->m_lineWord->IsShow || !m_lineWord) return false;
+    return partner->m_lineWord->GetNode().SiblingIndex() > m_lineWord->GetNode().SiblingIndex();
+}
+
+void LetterCell::RefreshLetterEdge() {
+    // No flat colour reads well enough on the dark word colours: white letters there carry an edge of ink. A letter
+    // under the strip of a word that crosses it keeps none, or the edge would show through around the letter on top.
+    const bool edged = m_ShowsFoundLetters && m_Text->GetColor() != FirstThemeTextColor && !LiesUnderPartner();
+    m_Text->SetStyle(m_Text->Style().Edged(edged ? FirstThemeTextColor : kClear));
 }
 
 Color LetterCell::FoundTextColor(Color word) const {

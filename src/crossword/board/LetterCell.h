@@ -54,6 +54,8 @@ public:
     float Mul() const { return m_Mul; }
     char Char() const { return m_char; }
     bool IsCover() const { return m_IsCover; }
+    /// Gives the letter its edge, or takes it away, as its colour and the word drawn over it ask.
+    void RefreshLetterEdge();
     ShowState State() const { return m_ShowState; }
     /// At a crossing, the other cell at this position.
     LetterCell* Partner() const;
@@ -90,6 +92,8 @@ private:
     /// The letters' colour on a found word's strip: the dark or the light text colour, whichever reads better on it.
     Color FoundTextColor(Color word) const;
     void ShowFoundLetters(Color word);
+    /// Whether the word that crosses this one here is found and drawn over it.
+    bool LiesUnderPartner() const;
     void RevealData();
     void ShowLastSquare();
     Routine ShowLastEffect(float interval);
@@ -103,6 +107,7 @@ private:
     Callback<void(int)> OnPassiveAppear;
     bool m_IsCover = false;
     bool m_IsLastOne = false;
+    bool m_ShowsFoundLetters = false;
     Ref<CanvasGroup> m_CanvasGroup;
     Sequence m_sequence;
 

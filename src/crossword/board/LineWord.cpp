@@ -119,6 +119,10 @@ void LineWord::PlayFindLetterAni(int index, [[maybe_unused]] bool isUsePropFindS
         SetShow();
         RefreshWordFindUI();
         GetNode().SetAsLastSibling();
+        // This word's strip now lies over the letters of the words it crosses.
+        for (const Ref<LetterCell>& each : m_allCell) {
+            if (LetterCell* partner = each->Partner()) partner->RefreshLetterEdge();
+        }
     }
     LetterCell* partner = cell.Partner();
     if (partner && partner->m_lineWord && partner->m_lineWord->IsDataShow) {
