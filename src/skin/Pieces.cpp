@@ -8,11 +8,21 @@ namespace {
 constexpr float kPanelRadius = 48;
 constexpr float kSpinTime = 1.5f;
 constexpr int kSpinnerDots = 8;
+/// How well letters must read on their ground.
+constexpr float kReadableContrast = 4.5f;
+/// An edge that still shows round the small letters of a word search, as a share of their size.
+constexpr float kLettersEdge = 0.1f;
 
 }  // namespace
 
 Placed<Text> Label(const NodeRef& parent, std::string name, const TextStyle& style, std::string text) {
     return Make<Text>(parent, std::move(name), std::move(text), style).Size(900, style.size * style.lineSpacing);
+}
+
+TextStyle LettersOn(const TextStyle& style, Color ground) {
+    // A shadow would only blur dark letters.
+    if (ContrastRatio(ground, kInk) >= kReadableContrast) return style.Colored(kInk).Edged(kClear).Shadowed(kClear);
+    return style.Colored(kWhite).Edged(kInk, kLettersEdge);
 }
 
 Sprite IconSprite(std::string_view icon) {

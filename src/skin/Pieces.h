@@ -16,6 +16,8 @@ namespace lumi::skin {
 
 /// One line high and 900 wide until it is sized; the text shrinks to fit that box.
 Placed<Text> Label(const NodeRef& parent, std::string name, const TextStyle& style, std::string text = {});
+/// Letters that read on a coloured ground: in ink where ink reads well on it, otherwise in white edged in ink.
+TextStyle LettersOn(const TextStyle& style, Color ground);
 
 /// A drawing of Textures/icons by its name ("coin", "hint", "star"), or an emoji ("🎪").
 Sprite IconSprite(std::string_view icon);

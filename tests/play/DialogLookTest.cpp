@@ -9,6 +9,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "events/search/LetterCell.h"
+#include "events/search/LetterChar.h"
 #include "frame/define/GameDefine.h"
 #include "frame/dialogs/UIManager.h"
 #include "frame/widgets/ButtonTouchEffect.h"
@@ -219,6 +220,63 @@ TEST_F(DialogLookTest, NoEdgeOfTheProfileShowsAroundADialogOverIt) {
         Tap("FacebookLoginBtn", 1.5);
         Shoot("profile-friends");
         EXPECT_THAT(beyond("FacebookLoginPanel"), testing::IsEmpty());
+    }
+}
+
+// Every colour a traced or hinted word takes comes round on a board of many words.
+TEST_F(DialogLookTest, TheWordSearchsTracedAndHintedLettersReadOnTheirColour) {
+    namespace search = lumi::SearchGame;
+    const DrawingLeaksAside drawing;
+    Store(GameDefine::CurrentSearchLevel, 2004);
+    Store(std::string(GameDefine::SearchGameHistory), std::string());
+    StartAtLevel(30);
+    Tap("ActivityBtn", 2);
+    Tap("WordSearch/PlayBtn", 3);
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            return search::SearchGame::Instance() &&
+                   search::SearchGame::Instance()->State() == search::SearchGame::GameState::Start;
+        },
+        20));
+    Wait(1);
+    const auto game = search::SearchGame::Instance();
+    // Around the letter alone: the cream beyond a line's round end would pass for white letters.
+    const auto readsWell = [&](Text& text, const std::string& what, float share = 1) {
+        const Bitmap drawn = DrawnFrame(Script(), "search-letters-" + what);
+        const Rect whole = WindowRectOf(text.GetNode());
+        const Vector2 half = whole.Size() * (share / 2);
+        const Rect around{whole.Center() - half, whole.Center() + half};
+        EXPECT_GE(StrokeContrast(drawn, around, text.GetColor()), 4.5f) << what;
+    };
+    const auto middleCell = [&](const std::string& word) -> search::LetterCell& {
+        const auto& letters = game->GameLevel().AllAnswerDataDic.At(word).LetterDatas;
+        return game->CellAt(letters[letters.size() / 2]);
+    };
+    std::vector<std::string> open;
+    for (const std::string& word : game->GameLevel().AllAnswerDataDic.Keys()) {
+        if (game->History().CheckAnswerCanShow(word)) open.push_back(word);
+    }
+    ASSERT_GE(open.size(), 9u);
+    // The last word is kept open for the hint.
+    for (std::size_t i = 0; i + 1 < open.size(); ++i) {
+        const auto& letters = game->GameLevel().AllAnswerDataDic.At(open[i]).LetterDatas;
+        Script().Down(CenterOf(game->CellAt(letters.front()).GetNode()));
+        Script().Move(CenterOf(game->CellAt(letters.back()).GetNode()));
+        Wait(0.6);
+        readsWell(*middleCell(open[i]).m_LetterText, open[i] + " on the board", 0.5f);
+        readsWell(TextIn(Find("TextPreview")), open[i] + " traced");
+        Script().Up();
+        Wait(1.5);
+    }
+    Tap("PropHintLetterBtn/UseBtn", 2);
+    const auto hinted =
+        std::ranges::find_if(game->History().m_AllAnswerDic, [](const auto& entry) { return entry.second.m_IsHint; });
+    ASSERT_NE(hinted, game->History().m_AllAnswerDic.end());
+    const auto& start = game->GameLevel().AllAnswerDataDic.At(hinted->first).LetterDatas.front();
+    readsWell(*game->CellAt(start).m_LetterText, hinted->first + " hinted on the board", 0.5f);
+    // The hinted word of the list, and the open ones beside it.
+    for (const auto& letter : All<search::LetterChar>()) {
+        if (letter->m_Text->Enabled() && letter->m_Text->GetColor().a == 1) readsWell(*letter->m_Text, "listed");
     }
 }
 

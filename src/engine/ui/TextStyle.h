@@ -46,6 +46,9 @@ public:
     constexpr TextStyle WithMarkup() const { return With(&TextStyle::markup, true); }
     constexpr TextStyle Shadowed(Color value) const { return With(&TextStyle::shadow, value); }
     constexpr TextStyle Edged(Color value) const { return With(&TextStyle::edge, value); }
+    constexpr TextStyle Edged(Color value, float width) const {
+        return Edged(value).With(&TextStyle::edgeWidth, width);
+    }
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -29,6 +29,7 @@ void TracedWord::StartShowText(Color color, std::string text) {
     OnLoad();
     SetText(std::move(text));
     SwipeLetterTip->SetColor(color);
+    TextLabel->SetStyle(skin::LettersOn(TextLabel->Style(), color));
     SwipeLetterTip->SetActive(true);
 }
 

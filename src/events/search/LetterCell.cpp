@@ -27,14 +27,16 @@ void LetterCell::SetTextAngle(float angle) {
     m_LetterText->GetNode().SetRotation(angle);
 }
 
-void LetterCell::ShowCheckedUI(bool isChecked) {
+void LetterCell::ShowCheckedUI(bool isChecked, Color line) {
     m_IsChecked = isChecked;
+    m_LineColor = line;
     UpdateState();
     DoChangeAni();
 }
 
-void LetterCell::HintLetter(bool playAni) {
+void LetterCell::HintLetter(bool playAni, Color dot) {
     m_IsHint = true;
+    m_DotColor = dot;
     UpdateState();
     if (playAni) DoChangeAni();
 }
@@ -57,7 +59,10 @@ Text& LetterCell::RemoveLetter() {
 }
 
 void LetterCell::UpdateState() {
-    m_LetterText->SetColor(m_IsHint || m_IsChecked ? kWhite : kBlack.WithAlpha(m_IsRemove ? 0.1f : 1));
+    const TextStyle style = m_LetterText->Style();
+    if (m_IsHint || m_IsChecked)
+        return m_LetterText->SetStyle(skin::LettersOn(style, m_IsChecked ? m_LineColor : m_DotColor));
+    m_LetterText->SetStyle(style.Colored(kBlack.WithAlpha(m_IsRemove ? 0.1f : 1)).Edged(kClear));
 }
 
 void LetterCell::DoChangeAni() {

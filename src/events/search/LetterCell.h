@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/levels/SearchLevel.h"
+#include "engine/core/Color.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
@@ -20,8 +21,10 @@ public:
     /// Keeps the letter upright on a board that turns.
     void SetTextAngle(float angle);
 
-    void ShowCheckedUI(bool isChecked);
-    void HintLetter(bool playAni);
+    /// `line` is the colour of the selection that lies over a checked cell.
+    void ShowCheckedUI(bool isChecked, Color line = kWhite);
+    /// `dot` is the colour of the hint's dot under the cell.
+    void HintLetter(bool playAni, Color dot);
     void ClearHint();
     /// The cell is part of a word just found. Gives its letter, to be copied for the flight to the list.
     Text& FindAnswer();
@@ -39,6 +42,8 @@ private:
 
     IntVector2 m_Pos;
     Callback<void(IntVector2)> m_DownAction;
+    Color m_LineColor = kWhite;
+    Color m_DotColor = kWhite;
     bool m_IsHint = false;
     bool m_IsChecked = false;
     bool m_IsRemove = false;

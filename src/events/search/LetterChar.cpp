@@ -13,10 +13,11 @@ constexpr float kFontSize = 92;
 
 }  // namespace
 
-void LetterChar::SetChar(char c, char showChar, bool showCoin, bool isShow, bool isHint) {
+void LetterChar::SetChar(char c, char showChar, bool showCoin, bool isShow, bool isHint, Color hintGround) {
     m_Char = c;
     m_IsShow = isShow;
     m_IsHint = isHint;
+    m_HintGround = hintGround;
     Show(showChar);
     m_Text->SetAlpha(0);
     m_Text->SetEnabled(!showCoin);
@@ -27,7 +28,7 @@ void LetterChar::SetChar(char c, char showChar, bool showCoin, bool isShow, bool
 void LetterChar::PlayEnterAni(float delay) {
     const Callback<void(float)> fade{this, [this](float shown) {
                                          m_CoinObj->SetAlpha(shown);
-                                         m_Text->SetAlpha(StateColor().a * shown);
+                                         m_Text->SetAlpha(StateStyle().color.a * shown);
                                      }};
     TweenValue(0, 1, 0.3f, fade).SetDelay(delay);
 }
@@ -41,9 +42,10 @@ void LetterChar::FindAnswer() {
     ShowChar();
 }
 
-void LetterChar::HintAnswer() {
+void LetterChar::HintAnswer(Color ground) {
     m_IsHint = true;
-    m_Text->SetColor(StateColor());
+    m_HintGround = ground;
+    m_Text->SetStyle(StateStyle());
 }
 
 void LetterChar::ShowChar() {
@@ -65,15 +67,16 @@ void LetterChar::FlyCoin(float targetScale, Vector2 targetPos) {
                      }});
 }
 
-Color LetterChar::StateColor() const {
-    if (m_IsShow) return kBlack.WithAlpha(0.2f);
-    return m_IsHint ? kWhite : kBlack;
+TextStyle LetterChar::StateStyle() const {
+    const TextStyle style = m_Text->Style().Edged(kClear);
+    if (m_IsShow) return style.Colored(kBlack.WithAlpha(0.2f));
+    return m_IsHint ? skin::LettersOn(style, m_HintGround) : style.Colored(kBlack);
 }
 
 void LetterChar::Show(char shown) {
     m_IsHidden = shown != m_Char;
     m_Text->SetText({shown});
-    m_Text->SetColor(StateColor());
+    m_Text->SetStyle(StateStyle());
     m_Text->SetEnabled(true);
     GetNode().SetSizeDelta({m_IsHidden ? kHiddenWidth : m_Text->PreferredSize().x, kFontSize});
 }

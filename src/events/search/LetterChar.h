@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/TextStyle.h"
 
 namespace lumi {
 class Image;
@@ -13,8 +14,8 @@ namespace lumi::SearchGame {
 /// One letter of a listed word. It may be hidden behind a blank or a coin.
 class LetterChar : public Component {
 public:
-    /// Stays invisible until `PlayEnterAni`.
-    void SetChar(char c, char showChar, bool showCoin, bool isShow, bool isHint);
+    /// Stays invisible until `PlayEnterAni`. `hintGround` is the colour behind the word once its start is hinted.
+    void SetChar(char c, char showChar, bool showCoin, bool isShow, bool isHint, Color hintGround);
     void PlayEnterAni(float delay);
     char Char() const { return m_Char; }
     bool IsHidden() const { return m_IsHidden; }
@@ -22,7 +23,7 @@ public:
 
     /// A coin stays on the letter until it flies.
     void FindAnswer();
-    void HintAnswer();
+    void HintAnswer(Color ground);
     /// Puts the letter in the place of its blank.
     void ShowChar();
     /// For a copy that flies to a blank.
@@ -34,13 +35,14 @@ public:
     Ref<Image> m_CoinObj;
 
 private:
-    Color StateColor() const;
+    TextStyle StateStyle() const;
     void Show(char shown);
 
     char m_Char = ' ';
     bool m_IsHidden = false;
     bool m_IsShow = false;
     bool m_IsHint = false;
+    Color m_HintGround = kWhite;
 };
 
 void BuildLetterChar(Node& root);

@@ -28,7 +28,7 @@ void LineWord::Init(const AnswerHistory& answerHistory, int mode, ClickAction cl
     for (std::size_t i = 0; i < word.size(); ++i) {
         auto& letter = Instantiate<LetterChar>(m_LetterPrefab, m_TextParent);
         const bool hasCoin = mode == PuzzleLevel::kCoinLetters && shown[i] != word[i];
-        letter.SetChar(word[i], shown[i], hasCoin, m_IsShow, answerHistory.m_IsHint);
+        letter.SetChar(word[i], shown[i], hasCoin, m_IsShow, answerHistory.m_IsHint, LineColor(answerHistory.m_Color));
         size.x += letter.GetNode().Size().x;
         m_LetterList.emplace_back(letter);
         if (letter.IsHidden()) m_BlankList.emplace_back(letter);
@@ -52,7 +52,7 @@ void LineWord::PlayEnterAni(float delay, float interval) {
 void LineWord::HintAnswer(Color color) {
     m_Background->SetColor(color);
     m_Background->SetActive(!m_IsShow);
-    for (const auto& letter : m_LetterList) letter->HintAnswer();
+    for (const auto& letter : m_LetterList) letter->HintAnswer(color);
 }
 
 void LineWord::ShowFindAnswer(const MoneyButton& moneyButton) {

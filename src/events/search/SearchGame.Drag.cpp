@@ -53,7 +53,7 @@ void SearchGame::OnDragStart(IntVector2 pos) {
         m_CurrentLineSpace = CreateOneLineSpace(hinted ? hinted->m_Color : m_LevelHistory.GetNextColor(false), pos);
     }
     m_TextPreview->StartShowText(m_CurrentLineSpace->GetColor(), m_DragString);
-    CellAt(pos).ShowCheckedUI(true);
+    CellAt(pos).ShowCheckedUI(true, m_CurrentLineSpace->GetColor());
 }
 
 void SearchGame::Update() {
@@ -70,7 +70,8 @@ void SearchGame::ShowCurrentLine(bool checkAnswer) {
         if (std::ranges::count(selection.cells, pos) == 0) CellAt(pos).ShowCheckedUI(false);
     }
     for (const IntVector2 pos : selection.cells) {
-        if (std::ranges::count(m_CheckedList, pos) == 0) CellAt(pos).ShowCheckedUI(true);
+        if (std::ranges::count(m_CheckedList, pos) == 0)
+            CellAt(pos).ShowCheckedUI(true, m_CurrentLineSpace->GetColor());
     }
     m_CheckedList = selection.cells;
 
@@ -132,7 +133,7 @@ void SearchGame::AcceptAnswer(const std::string& answer, Direction direction) {
 /// A cell's dot and white letter pass to the next hinted word from there, or go when there is none.
 void SearchGame::SettleHintAt(IntVector2 pos) {
     const AnswerHistory* hinted = OpenHintAt(pos);
-    if (!hinted) CellAt(pos).ClearHint();
+    hinted ? CellAt(pos).HintLetter(false, LineColor(hinted->m_Color)) : CellAt(pos).ClearHint();
     const auto dot = m_HintLineSpaceDic.find(pos);
     if (dot == m_HintLineSpaceDic.end()) return;
     if (hinted) return dot->second->SetColor(LineColor(hinted->m_Color));

@@ -74,7 +74,7 @@ void SearchGame::PlayOneHintLetterAni(const Hint& hint) {
     const IntVector2 pos = StartOf(hint.at(0).m_Answer);
     // A quick player finds the word before the rocket has got round to it.
     if (!OpenHintAt(pos)) return;
-    CellAt(pos).HintLetter(true);
+    CellAt(pos).HintLetter(true, LineColor(hint.front().m_Color));
     if (!m_HintLineSpaceDic.contains(pos)) m_HintLineSpaceDic[pos] = CreateOneLineSpace(hint.front().m_Color, pos);
     for (const AnswerHistory& answer : hint) {
         PlaySound("prop_letter");

@@ -149,7 +149,7 @@ void SearchGame::RestoreLines() {
             line.ShowAnswerLine(m_GameLevel.AllAnswerDataDic.At(word).m_Direction, std::ssize(word) - 1, false);
             m_AllLineSpaceList.emplace_back(line);
         } else if (answer.m_IsHint && !m_HintLineSpaceDic.contains(start)) {
-            CellAt(start).HintLetter(false);
+            CellAt(start).HintLetter(false, LineColor(answer.m_Color));
             // The dot has already grown into the line of another word from this cell.
             if (m_LevelHistory.CheckIsExistHintShow(GetSameStartPosAnswerList(word, start))) continue;
             m_HintLineSpaceDic[start] = CreateOneLineSpace(answer.m_Color, start);
