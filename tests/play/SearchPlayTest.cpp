@@ -7,6 +7,7 @@
 #include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "services/ads/AdsWrapper.h"
+#include "skin/Theme.h"
 #include "support/EventTest.h"
 #include "support/SearchPlayer.h"
 
@@ -61,6 +62,12 @@ struct SearchPlayTest : EventTest {
     }
 
     static Color LetterColorAt(IntVector2 pos) { return Search()->CellAt(pos).m_LetterText->GetColor(); }
+    /// A hinted start letter is lit on its dot: in a colour that reads on it, or in white edged in ink.
+    static bool ReadsOnItsDot(const std::string& answer) {
+        const TextStyle style = Search()->CellAt(StartOf(answer)).m_LetterText->Style();
+        const Color dot = search::LineColor(History().m_AllAnswerDic.At(answer).m_Color);
+        return ContrastRatio(style.color, dot) >= 4.5f || (style.color == kWhite && style.edge == skin::kInk);
+    }
     static IntVector2 StartOf(const std::string& word) {
         return Search()->GameLevel().AllAnswerDataDic.At(word).LetterDatas.front();
     }
@@ -79,7 +86,7 @@ TEST_F(SearchPlayTest, ARunWithEveryPropEndsInItsRewardAndASecondRunFollowsAVide
     Tap("PropHintLetterBtn/UseBtn", 1.5);
     ASSERT_EQ(Hinted().size(), 1u);
     const std::string hinted = Hinted().front();
-    EXPECT_EQ(LetterColorAt(StartOf(hinted)), kWhite);
+    EXPECT_TRUE(ReadsOnItsDot(hinted));
     ASSERT_EQ(All<search::LineSpace>().size(), 1u);
     const Color dot = All<search::LineSpace>().front()->GetColor();
     DragSearchWord(Script(), hinted);
@@ -184,7 +191,7 @@ TEST_F(SearchPlayTest, ALevelResumesAfterARestartAsItWasLeft) {
     EXPECT_EQ(History().ToShortString(), saved);
     EXPECT_FLOAT_EQ(Search()->m_ShuffleRect->Rotation(), 180);
     EXPECT_TRUE(Shows("WordOnlineBtn"));
-    EXPECT_EQ(LetterColorAt(StartOf(hinted)), kWhite);
+    EXPECT_TRUE(ReadsOnItsDot(hinted));
     EXPECT_EQ(All<search::LineSpace>().size(), 2u) << "DOZE's line and the hint's dot";
     for (const auto& [pos, filler] : History().m_RemainLetterDic) {
         EXPECT_FLOAT_EQ(LetterColorAt(pos).a, filler.m_IsRemove ? 0.1f : 1);
