@@ -143,6 +143,17 @@ TEST_F(DialogLookTest, TheSignInClaimCardHidesTheWholeGridOfDays) {
             const Rect rect = WindowRectOf(*node);
             EXPECT_TRUE(card.Contains(rect.min + 1.0f) && card.Contains(rect.max - 1.0f)) << node->Path();
         }
+        // What the card holds, the icons and their amounts, stands in its middle.
+        std::optional<Rect> held;
+        for (const Ref<Node>& node : ActiveNodes()) {
+            const std::string& path = node->Path();
+            if (path.find("RewardContent/") == std::string::npos || !IsShown(*node)) continue;
+            if (!path.ends_with("/Picture") && !path.ends_with("/NumText")) continue;
+            const Rect rect = WindowRectOf(*node);
+            held = held ? Rect{glm::min(held->min, rect.min), glm::max(held->max, rect.max)} : rect;
+        }
+        ASSERT_TRUE(held);
+        EXPECT_NEAR(held->Center().y, card.Center().y, card.Height() * 0.03f) << size.first << "x" << size.second;
         Shoot("signin-claim");
     }
 }
@@ -244,8 +255,7 @@ TEST_F(DialogLookTest, TheWordSearchsTracedAndHintedLettersReadOnTheirColour) {
     const auto readsWell = [&](Text& text, const std::string& what, float share = 1) {
         const Bitmap drawn = DrawnFrame(Script(), "search-letters-" + what);
         const Rect whole = WindowRectOf(text.GetNode());
-        const Vector2 half = whole.Size() * (share / 2);
-        const Rect around{whole.Center() - half, whole.Center() + half};
+        const Rect around = Rect::Around(whole.Center(), whole.Size() * share);
         EXPECT_GE(StrokeContrast(drawn, around, text.GetColor()), 4.5f) << what;
     };
     const auto middleCell = [&](const std::string& word) -> search::LetterCell& {

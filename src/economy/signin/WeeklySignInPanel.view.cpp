@@ -113,12 +113,13 @@ void BuildWeeklySignInPanel(Node& root) {
     panel.m_SignInCanvasGroup = signIn;
     panel.m_SignInBtn = skin::Button(signIn, "SignInBtn", "SIGN IN").Stretch();
     panel.m_ClaimBtn = skin::Button(body, "ClaimBtn", "CLAIM", skin::kAmber).At(kBottom, 0, 110);
-    panel.m_RewardContent = Group(body, "RewardContent").Size(10).At(0, 40);
+    // The claimed icons gather round 50 over the content's middle, which is the middle of the claim card.
+    panel.m_RewardContent = Group(body, "RewardContent").Size(10).At(0, -25);
     // The claim card covers the whole grid of days, so that no cut-off cell shows around it.
     panel.m_RewardBg =
-        skin::Card(panel.m_RewardContent, "RewardBg", skin::kHighlight, 48).Size(860, 800).At(0, -15).Hidden();
+        skin::Card(panel.m_RewardContent, "RewardBg", skin::kHighlight, 48).Size(860, 800).At(0, 50).Hidden();
     skin::Border(panel.m_RewardBg, "Frame", skin::kAmber, 48, 8);
-    skin::Halo(panel.m_RewardBg, "Halo", 600, skin::kAmber.WithAlpha(0.45f)).At(0, 55);
+    skin::Halo(panel.m_RewardBg, "Halo", 600, skin::kAmber.WithAlpha(0.45f));
 }
 
 }  // namespace lumi
