@@ -293,9 +293,11 @@ TEST_F(DialogLookTest, TheWordSearchsTracedAndHintedLettersReadOnTheirColour) {
 TEST_F(DialogLookTest, TheWordSearchsPraiseAndTracedWordLeaveEveryCellInSight) {
     namespace search = lumi::SearchGame;
     const auto overlaps = [](const Rect& one, const Rect& other) { return !one.Intersect(other).Empty(); };
-    // The first board, six by six, and a late one of twelve rows, the tallest there is.
-    for (const auto& [level, size] : {std::pair(0, kLookSizes[0]), std::pair(0, kLookSizes[1]),
-                                      std::pair(0, kLookSizes[2]), std::pair(2004, kLookSizes[0])}) {
+    // The first board, six by six, and a late one of twelve rows, the tallest there is, also on the tallest screen.
+    constexpr std::pair kTallest{1080, 2520};
+    for (const auto& [level, size] :
+         {std::pair(0, kLookSizes[0]), std::pair(0, kLookSizes[1]), std::pair(0, kLookSizes[2]), std::pair(0, kTallest),
+          std::pair(2004, kLookSizes[0]), std::pair(2004, kTallest)}) {
         SizeTo(size);
         options.now = DateTime(2026, 3, 1, 10);
         // The level anew each time.
@@ -333,6 +335,15 @@ TEST_F(DialogLookTest, TheWordSearchsPraiseAndTracedWordLeaveEveryCellInSight) {
         ASSERT_TRUE(Shows("BannerImage"));
         const Rect banner = WindowRectOf(Find("BannerImage"));
         for (const Rect& cell : cells) EXPECT_FALSE(overlaps(banner, cell) || overlaps(traced, cell));
+        // Nor as it drops away and fades.
+        float lowest = banner.max.y;
+        for (int frame = 0; frame < 60 && !FindAll("BannerImage").empty(); ++frame) {
+            lowest = std::max(lowest, WindowRectOf(Find("BannerImage")).max.y);
+            Wait(1.0 / 60);
+        }
+        EXPECT_GT(lowest, banner.max.y) << "the banner dropped";
+        const float firstRow = std::ranges::min(cells, {}, [](const Rect& cell) { return cell.min.y; }).min.y;
+        EXPECT_LE(lowest, firstRow) << level << " at " << size.first << "x" << size.second;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "events/search/LineSpace.h"
 #include "frame/bus/EventManager.h"
 #include "frame/define/GameDefine.h"
+#include "frame/effects/EncourageEffect.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "frame/util/ExtensionMethod.h"
 #include "frame/widgets/ButtonTouchEffect.h"
@@ -120,10 +121,11 @@ void SearchGame::CalculateLayout() {
     m_GameContent->SetAnchoredPosition({0, -spare / 2});
     m_LetterPanel->SetSizeDelta({LetterPanelWidth, boardHeight});
 
-    // The praise banner stands half a world unit under the traced word: the word stands high enough for the banner to
-    // clear the cells at its largest.
-    const float halfWorldUnit = GetNode().Size().y / Screen::kWorldHeight / 2;
-    m_TextPreview->GetNode().SetAnchoredPosition({0, halfWorldUnit + kPraiseReach - layout.margin});
+    // The praise banner stands half a world unit under the traced word and drops further as it fades: the word stands
+    // high enough for the banner to clear the cells at its largest and to the end of its drop.
+    const float worldUnit = GetNode().Size().y / Screen::kWorldHeight;
+    const float below = worldUnit * (0.5f + EncourageEffect::kDropDistance);
+    m_TextPreview->GetNode().SetAnchoredPosition({0, below + kPraiseReach - layout.margin});
 }
 
 void SearchGame::CreateCells() {

@@ -55,7 +55,7 @@ void BuildWinnowerEffect(Node& root) {
 }
 
 void BuildBoard(SearchGame& game) {
-    const auto panel = Group(game.m_GameContent, "LetterPanel").At(kTop, 0, -316).Pivot(kTop);
+    const auto panel = Group(game.m_GameContent, "LetterPanel").At(kTop, 0, -394).Pivot(kTop);
     game.m_LetterPanel = panel;
     game.m_ShuffleRect = Group(panel, "ShuffleRect").Stretch();
 

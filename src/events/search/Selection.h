@@ -13,7 +13,7 @@ namespace lumi::SearchGame {
 /// The most room that the board takes. Above it a band stays free for the word being traced and the praise banner
 /// under that, so that neither covers a cell.
 inline constexpr float LetterPanelWidth = 1012;
-inline constexpr float LetterPanelHeight = 1052;
+inline constexpr float LetterPanelHeight = 974;
 
 /// How a grid of letters sits on the board.
 struct BoardLayout {

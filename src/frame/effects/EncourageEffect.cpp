@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kStepTime = 0.2f;
 constexpr float kHoldTime = 0.8f;
-constexpr float kDropDistance = 0.3f;
 
 }  // namespace
 

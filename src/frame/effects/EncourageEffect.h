@@ -21,6 +21,9 @@ public:
     Ref<Text> EncourageText;
     Ref<Image> BannerImage;
     std::vector<Sprite> BannerSpriteList;
+
+    /// How far it drops as it fades, in world units.
+    static constexpr float kDropDistance = 0.3f;
 };
 
 void BuildEncourageEffect(Node& root);
