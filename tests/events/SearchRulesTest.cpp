@@ -97,9 +97,10 @@ TEST_F(SearchRules, TheWinnowerTakesSevenFillersAndThenTheRest) {
 }
 
 TEST_F(SearchRules, TheBoardNarrowsItsMarginForWideGrids) {
-    EXPECT_FLOAT_EQ(BoardLayout({6, 6}).cellSide, 152);
+    // The band's height, less the margins, shared by the rows.
+    EXPECT_FLOAT_EQ(BoardLayout({6, 6}).cellSide, (974.0f - 100) / 6);
     EXPECT_FLOAT_EQ(BoardLayout({12, 11}).margin, 30);
-    EXPECT_FLOAT_EQ(BoardLayout({12, 6}).gridSize.y, 952);
+    EXPECT_FLOAT_EQ(BoardLayout({12, 6}).gridSize.y, 874);
 }
 
 TEST_F(SearchRules, ADragSnapsToOneOfEightDirectionsAndStopsAtTheEdge) {
