@@ -80,6 +80,21 @@ struct DialogLookTest : DailyTest {
         return *text;
     }
 
+    /// Opens a word-search level from its start, through the events list, and lets its board come to rest.
+    bool PlaySearchLevelAnew(int level) {
+        using SearchGame::SearchGame;
+        Store(GameDefine::CurrentSearchLevel, level);
+        Store(std::string(GameDefine::SearchGameHistory), std::string());
+        StartAtLevel(30);
+        Tap("ActivityBtn", 2);
+        Tap("WordSearch/PlayBtn", 3);
+        const bool started = WaitUntil(
+            [] { return SearchGame::Instance() && SearchGame::Instance()->State() == SearchGame::GameState::Start; },
+            20);
+        Wait(1);
+        return started;
+    }
+
     /// How the text stands out from what is drawn behind it, measured with the text hidden.
     float ContrastBehind(Text& text) {
         const DrawingLeaksAside drawing;
@@ -238,18 +253,7 @@ TEST_F(DialogLookTest, NoEdgeOfTheProfileShowsAroundADialogOverIt) {
 TEST_F(DialogLookTest, TheWordSearchsTracedAndHintedLettersReadOnTheirColour) {
     namespace search = lumi::SearchGame;
     const DrawingLeaksAside drawing;
-    Store(GameDefine::CurrentSearchLevel, 2004);
-    Store(std::string(GameDefine::SearchGameHistory), std::string());
-    StartAtLevel(30);
-    Tap("ActivityBtn", 2);
-    Tap("WordSearch/PlayBtn", 3);
-    ASSERT_TRUE(WaitUntil(
-        [] {
-            return search::SearchGame::Instance() &&
-                   search::SearchGame::Instance()->State() == search::SearchGame::GameState::Start;
-        },
-        20));
-    Wait(1);
+    ASSERT_TRUE(PlaySearchLevelAnew(2004));
     const auto game = search::SearchGame::Instance();
     // Around the letter alone: the cream beyond a line's round end would pass for white letters.
     const auto readsWell = [&](Text& text, const std::string& what, float share = 1) {
@@ -300,19 +304,7 @@ TEST_F(DialogLookTest, TheWordSearchsPraiseAndTracedWordLeaveEveryCellInSight) {
           std::pair(2004, kLookSizes[0]), std::pair(2004, kTallest)}) {
         SizeTo(size);
         options.now = DateTime(2026, 3, 1, 10);
-        // The level anew each time.
-        Store(GameDefine::CurrentSearchLevel, level);
-        Store(std::string(GameDefine::SearchGameHistory), std::string());
-        StartAtLevel(30);
-        Tap("ActivityBtn", 2);
-        Tap("WordSearch/PlayBtn", 3);
-        ASSERT_TRUE(WaitUntil(
-            [] {
-                return search::SearchGame::Instance() &&
-                       search::SearchGame::Instance()->State() == search::SearchGame::GameState::Start;
-            },
-            20));
-        Wait(1);
+        ASSERT_TRUE(PlaySearchLevelAnew(level));
         const auto game = search::SearchGame::Instance();
         std::vector<Rect> cells;
         for (const auto& cell : All<search::LetterCell>()) cells.push_back(WindowRectOf(cell->GetNode()));
