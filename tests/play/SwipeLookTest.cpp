@@ -1,4 +1,5 @@
 #include "crossword/dictionary/DictionaryPanel.h"
+#include "engine/ui/Text.h"
 #include "events/swipe/AnswerRegion.h"
 #include "events/swipe/PuzzleCell.h"
 #include "events/swipe/PuzzleLineWord.h"
@@ -68,6 +69,12 @@ TEST_F(SwipeLookTest, TheAnswerSlotsStandOutFromTheirCard) {
                 least = std::min(least, contrast);
         }
         EXPECT_GE(least, 3) << where;
+        // The found word reads on its bar.
+        const auto slotsOfWords = All<SwipeGame::PuzzleLineWord>();
+        const auto found = std::ranges::find_if(slotsOfWords, [](const auto& word) { return word->IsFind(); });
+        ASSERT_NE(found, slotsOfWords.end());
+        const Text& answer = *(*found)->m_AnswerText;
+        EXPECT_GE(StrokeContrast(drawn, WindowRectOf(answer.GetNode()), answer.GetColor()), 4.5f) << where;
         Quit();
     }
 }

@@ -70,6 +70,7 @@ void PuzzleLineWord::SetAnswer(const PuzzleAnswerData& record, Vector2 size, flo
 void PuzzleLineWord::TakeColor(int colorIndex) {
     m_ColorIndex = colorIndex;
     m_AnswerBG->SetColor(SlotColor(m_ColorIndex));
+    m_AnswerText->SetStyle(skin::LettersOn(m_AnswerText->Style(), SlotColor(m_ColorIndex)));
 }
 
 void PuzzleLineWord::FindAnswer(int colorIndex) {
@@ -85,7 +86,7 @@ void PuzzleLineWord::PlayShowAni() {
     const float n = static_cast<float>(m_Answer.size());
     Node& bar = m_AnswerBG->GetNode();
     bar.SetAnchors({0, 0}, {0, 1});
-    m_AnswerText->SetColor(kWhite.WithAlpha(0));
+    m_AnswerText->SetAlpha(0);
     m_FindContent->SetActive(true);
     m_Sequence.Kill();
     m_Sequence = Sequence(this)
