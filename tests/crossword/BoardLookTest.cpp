@@ -130,12 +130,8 @@ TEST_F(BoardLookTest, FoundWordsCarryLettersThatReadOnTheirColour) {
             CloseDialogs();
             const std::string where = fmt::format("level-{}-{}x{}", level, width, height);
             const Bitmap drawn = DrawnFrame(Script(), "found-" + where);
-            const std::vector<CrossPlay::FoundLetter> found = CrossPlay::FoundLetters(drawn, All<LetterCell>());
             // Ink on the light colours; white, edged in ink, on the dark ones.
-            for (const auto& [answer, letters, contrast] : found) {
-                EXPECT_GE(contrast, 4.5f) << answer << " at " << where;
-            }
-            EXPECT_GT(found.size(), 3u) << where;
+            EXPECT_GT(CrossPlay::ExpectFoundLettersRead(drawn, All<LetterCell>(), where), 3u) << where;
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "crossword/WordRegionBase.h"
 #include "crossword/board/LetterCell.h"
 #include "crossword/board/LineWord.h"
@@ -86,6 +88,15 @@ inline std::vector<FoundLetter> FoundLetters(const Bitmap& frame, const std::vec
         found.push_back({cell->GetLineWord().Answer, letters, contrast});
     }
     return found;
+}
+
+/// Expects every letter of a found word on the board to read at 4.5:1 on what lies around its strokes; how many it
+/// read.
+inline std::size_t ExpectFoundLettersRead(const Bitmap& frame, const std::vector<Ref<LetterCell>>& cells,
+                                          const std::string& where) {
+    const std::vector<FoundLetter> found = FoundLetters(frame, cells);
+    for (const FoundLetter& letter : found) EXPECT_GE(letter.contrast, 4.5f) << letter.answer << " at " << where;
+    return found.size();
 }
 
 }  // namespace lumi::CrossPlay

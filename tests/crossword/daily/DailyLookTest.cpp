@@ -41,12 +41,8 @@ TEST_F(DailyLookTest, FoundWordsCarryLettersThatReadOnTheirColour) {
 
         const std::string where = fmt::format("{}x{}", width, height);
         const Bitmap drawn = DrawnFrame(Script(), "daily-board-" + where);
-        const std::vector<CrossPlay::FoundLetter> found = CrossPlay::FoundLetters(drawn, All<LetterCell>());
-        for (const auto& [answer, letters, contrast] : found) {
-            // Ink on the light colours; white, edged in ink, on the dark ones: coral and the two violets.
-            EXPECT_GE(contrast, 4.5f) << answer << " at " << where;
-        }
-        EXPECT_GT(found.size(), 8u) << where;
+        // Ink on the light colours; white, edged in ink, on the dark ones: coral and the two violets.
+        EXPECT_GT(CrossPlay::ExpectFoundLettersRead(drawn, All<LetterCell>(), where), 8u) << where;
     }
 }
 
