@@ -3,10 +3,10 @@
 #include "engine/core/Run.h"
 #include "engine/draw/Picture.h"
 #include "engine/platform/Clock.h"
-#include "frame/bus/EventManager.h"
-#include "frame/dialogs/UIManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/bus/EventManager.h"
+#include "frame/dialogs/UIManager.h"
 #include "support/Contrast.h"
 #include "support/GameTest.h"
 

@@ -3,9 +3,9 @@
 #include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "play/SocialTest.h"
-#include "support/Contrast.h"
 #include "services/social/FacebookLogin.h"
 #include "services/social/FacebookLoginPanel.h"
+#include "support/Contrast.h"
 
 namespace lumi {
 namespace {

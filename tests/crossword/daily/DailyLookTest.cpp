@@ -1,7 +1,7 @@
 #include "crossword/daily/DailyRewardBox.h"
 #include "engine/ui/Image.h"
-#include "frame/widgets/Buttons.h"
 #include "engine/ui/Text.h"
+#include "frame/widgets/Buttons.h"
 #include "support/Contrast.h"
 #include "support/CrossPlayer.h"
 #include "support/DailyPlayer.h"
