@@ -4,6 +4,8 @@
 #include "engine/core/Run.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/WriteWatch.h"
+#include "frame/prefs/PlayerPrefsUtil.h"
 #include "sdk/local/LocalAnalytics.h"
 #include "sdk/local/LocalStore.h"
 #include "services/ads/AdsWrapper.h"
@@ -127,6 +129,30 @@ TEST_F(PurchaseTest, AGameKilledAsTheStoreHearsOfTheDeliveryKeepsTheGoods) {
     Start();
     EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
     EXPECT_EQ(Store().Pending().size(), 0u);
+}
+
+// Delivered at the next start with no shop open, the doubled first purchase is sold once all the same.
+TEST_F(PurchaseTest, AGameKilledAsTheStoreWritesDownAFirstPurchaseSellsTheRegularPackageAfterIt) {
+    PlayUntilKilled([this] {
+        options.prepare = [] {
+            Run::Provide(std::make_shared<WriteWatch>(WriteWatch{[](std::string_view what) {
+                if (what == "store.json") KillNow();
+            }}));
+        };
+        StartAtLevel(30);
+        OpenShop();
+        ScrollTo("CoinItem2/BuyBtn");
+        Tap("CoinItem2/BuyBtn", 0.5);
+        Tap("AcceptButton", 1);
+    });
+
+    Start();
+    EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
+    EXPECT_TRUE(PlayerPrefsUtil::GetBool("first_coin_package_2"));
+    Tap("OKBtn", 2);
+    OpenShop();
+    ScrollTo("CoinItem2/BuyBtn");
+    EXPECT_FALSE(Shows("CoinItem2/FirstDoubleObj"));
 }
 
 TEST_F(PurchaseTest, ACancelledOrFailedPurchaseGrantsNothingAndLeavesNoSpinner) {

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/platform/WriteWatch.h"
 #include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "play/SocialTest.h"
@@ -96,6 +97,33 @@ TEST_F(SocialLoginTest, ALoginThatAnswersAfterTheOfferHasClosedStillPays) {
     EXPECT_TRUE(FacebookLogin::isFBLoggedIn());
     EXPECT_EQ(Player().Name(), "Robin Tester");
     EXPECT_EQ(TextOf("FacebookLoginBtn/Text"), "Logout with Facebook");
+}
+
+// The login and its reward go together: a game killed as the network keeps the login pays the reward at its next
+// start, and only then.
+TEST_F(SocialLoginTest, AGameKilledAsTheLoginIsKeptPaysTheRewardOnceAtItsNextStart) {
+    StartAtProfile();
+    const int coins = Player().Money();
+    PlayUntilKilled([this] {
+        options.prepare = [] {
+            Run::Provide(std::make_shared<WriteWatch>(WriteWatch{[](std::string_view what) {
+                if (what == "social.json") KillNow();
+            }}));
+        };
+        StartAtProfile();
+        Tap("FacebookLoginBtn");
+        Tap("LoginButton", 0.1);
+        AcceptSheet();
+        Wait(2);
+    });
+    options.prepare = {};
+
+    for (int start = 0; start < 2; ++start) {
+        StartAtProfile();
+        EXPECT_TRUE(FacebookLogin::isFBLoggedIn());
+        EXPECT_EQ(Player().Money(), coins + FacebookLoginPanel::kReward);
+        EXPECT_EQ(PlayerPrefsUtil::GetInt(GameDefine::FacebookReward), 1);
+    }
 }
 
 TEST_F(SocialLoginTest, EachStartAsksForTheProfileAgainAndSendsItToTheServer) {
