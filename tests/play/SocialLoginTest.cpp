@@ -5,6 +5,7 @@
 #include "play/SocialTest.h"
 #include "services/social/FacebookLogin.h"
 #include "services/social/FacebookLoginPanel.h"
+#include "support/Contrast.h"
 
 namespace lumi {
 namespace {
@@ -75,6 +76,25 @@ TEST_F(SocialLoginTest, AFailingOrCancelledLoginChangesNothing) {
     EXPECT_EQ(Player().Name(), name);
     EXPECT_TRUE(IsOpen(FacebookLoginPanel::kPath));
     EXPECT_NE(PlayerPrefsUtil::GetInt(GameDefine::FacebookReward), 1);
+}
+
+// Offline, the login offer's button says why it logs nobody in.
+TEST_F(SocialLoginTest, ALoginOfflineSaysWhyItDoesNothing) {
+    options.settings.online = false;
+    for (const auto& [width, height] : kLookSizes) {
+        const TempFolder player;
+        options.dataDir = player.Path();
+        options.width = width;
+        options.height = height;
+        StartAtProfile();
+        Tap("FacebookLoginBtn");
+        Tap("LoginButton", 0.5);
+        const std::string where = fmt::format("{}x{}", width, height);
+        EXPECT_TRUE(ShowsText(GameDefine::NoServerNotification)) << where;
+        EXPECT_FALSE(FacebookLogin::isFBLoggedIn()) << where;
+        EXPECT_TRUE(IsOpen(FacebookLoginPanel::kPath)) << where;
+        Quit();
+    }
 }
 
 TEST_F(SocialLoginTest, ALoginThatAnswersAfterTheOfferHasClosedStillPays) {

@@ -26,6 +26,8 @@ const std::string& TermsUrl();
 const std::string& Salt();
 
 inline constexpr char NoAdsNotification[] = "Oops! The short video is not ready!";
+/// What the player is told when a service cannot be reached.
+inline constexpr char NoServerNotification[] = "Connect to server failed.";
 
 // The tags of the prop buttons, to which rewards fly.
 inline constexpr char RandomPropTag[] = "RandomPropBtn";
