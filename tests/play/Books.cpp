@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Sqlite.h"
@@ -74,6 +75,40 @@ int Take(Books& books, const std::string& name) {
     const int value = ParseInt(found->second).value_or(0);
     books.erase(found);
     return value;
+}
+
+/// One line for each member of two JSON objects that differs, by its path.
+void DiffJson(std::string& diff, const std::string& path, const nlohmann::json& from, const nlohmann::json& to) {
+    if (from.is_object() && to.is_object()) {
+        std::set<std::string> members;
+        for (const auto& [member, value] : from.items()) members.insert(member);
+        for (const auto& [member, value] : to.items()) members.insert(member);
+        for (const std::string& member : members) {
+            const nlohmann::json none = "(none)";
+            DiffJson(diff, path + "." + member, from.contains(member) ? from[member] : none,
+                     to.contains(member) ? to[member] : none);
+        }
+    } else if (from != to) {
+        diff += fmt::format("  {}: {} -> {}\n", path, from.dump(), to.dump());
+    }
+}
+
+/// One line for each part of the value that differs: a member of a JSON object, or a piece of a list of pieces
+/// parted by '|', by its place; or the whole value.
+void DiffValue(std::string& diff, const std::string& name, const std::string& from, const std::string& to) {
+    const auto fromJson = nlohmann::json::parse(from, nullptr, false);
+    const auto toJson = nlohmann::json::parse(to, nullptr, false);
+    if (fromJson.is_object() && toJson.is_object()) return DiffJson(diff, name, fromJson, toJson);
+    const std::vector<std::string> fromPieces = Split(from, '|');
+    const std::vector<std::string> toPieces = Split(to, '|');
+    if (fromPieces.size() > 1 && fromPieces.size() == toPieces.size()) {
+        for (std::size_t piece = 0; piece < fromPieces.size(); ++piece) {
+            if (fromPieces[piece] == toPieces[piece]) continue;
+            diff += fmt::format("  {} [{}]: {} -> {}\n", name, piece, fromPieces[piece], toPieces[piece]);
+        }
+        return;
+    }
+    diff += fmt::format("  {}: {} -> {}\n", name, from, to);
 }
 
 }  // namespace
@@ -153,9 +188,8 @@ std::string BooksDiff(const Books& from, const Books& to) {
         return found == books.end() ? std::string("(none)") : found->second;
     };
     std::string diff;
-    for (const std::string& name : ChangedEntries(from, to)) {
-        diff += fmt::format("  {}: {} -> {}\n", name, valueIn(from, name), valueIn(to, name));
-    }
+    for (const std::string& name : ChangedEntries(from, to))
+        DiffValue(diff, name, valueIn(from, name), valueIn(to, name));
     return diff;
 }
 

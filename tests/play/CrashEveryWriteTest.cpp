@@ -394,7 +394,7 @@ public:
 TEST_F(CrashEveryWrite, AGameKilledAfterAnyWriteStartsAgainWithItsBooksWhole) {
     // On a Sunday, when the events open: a player at level 30 with a prop of each kind and a full piggy bank, whose
     // sign-in pop-up has been seen, three levels into the word pass's season, a day short of four weekly tasks, and
-    // with three stars on each day of the month so far.
+    // a star short of the month's first gift.
     options.dataDir = originFolder.Path();
     Store(GameDefine::CurrentLevel, "30");
     Store(GameDefine::PlayerMoney, 500);
@@ -411,8 +411,8 @@ TEST_F(CrashEveryWrite, AGameKilledAfterAnyWriteStartsAgainWithItsBooksWhole) {
                                 TaskType::WeekTaskBullseye, TaskType::WeekTaskRocket}) {
         player.UpdateTask(task, 6);
     }
-    for (int day = 1; day < options.now.Day(); ++day) {
-        DailyData record{.Key = fmt::format("202603{:02}", day), .Star = 3, .Over = 1};
+    for (int day = 1; day <= 10; ++day) {
+        DailyData record{.Key = fmt::format("202603{:02}", day), .Star = day < 10 ? 3 : 2, .Over = 1};
         DBManager::Instance().SaveDailyDate(record, 0);
     }
     Wait(1);
