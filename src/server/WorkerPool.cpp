@@ -1,20 +1,31 @@
 #include "server/WorkerPool.h"
 
+#include <system_error>
+
+#include "engine/core/Log.h"
+
 namespace lumi::server {
 
-void WorkerPool::enqueue(std::function<void()> job) {
+WorkerPool::WorkerPool(std::size_t most) : m_Most(std::max<std::size_t>(most, 1)) {
+    m_Workers.emplace_back(&WorkerPool::Work, this);
+}
+
+void WorkerPool::Enqueue(std::function<void()> job) {
     const std::lock_guard lock(m_Mutex);
     m_Jobs.push_back(std::move(job));
-    if (m_Jobs.size() > m_Idle && m_Workers.size() < m_Most) {
+    m_Woken.notify_one();
+    if (m_Jobs.size() <= m_Idle || m_Workers.size() >= m_Most) return;
+    try {
         m_Workers.emplace_back(&WorkerPool::Work, this);
-    } else {
-        m_Woken.notify_one();
+    } catch (const std::system_error& error) {
+        LogWarning("The server has {} workers and cannot start another: {}", m_Workers.size(), error.what());
     }
 }
 
-void WorkerPool::shutdown() {
+void WorkerPool::Shutdown() {
     {
         const std::lock_guard lock(m_Mutex);
+        if (m_IsShutDown) return;
         m_IsShutDown = true;
     }
     m_Woken.notify_all();
