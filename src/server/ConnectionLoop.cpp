@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
@@ -30,6 +31,10 @@ using Clock = std::chrono::steady_clock;
 /// How long the listener rests when the process has no descriptor left for another connection.
 constexpr auto kAcceptPause = std::chrono::milliseconds(100);
 constexpr int kEventsAtOnce = 256;
+constexpr int kAcceptedAtOnce = 8;
+constexpr unsigned kMostLoops = 4;
+/// How many connections a loop accepts before it hands back the memory they held, once none is left.
+constexpr int kTrimAfter = 64;
 /// What a client that asked to be told to go on is told, before the rest of its body arrives.
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -90,7 +95,18 @@ private:
 
 }  // namespace
 
-struct ConnectionLoop::State {
+/// What every loop shares: the listening socket, what connections may take, and the workers.
+struct ConnectionLoop::Setup {
+    int listening;
+    SSL_CTX* tls;
+    ConnectionLimits limits;
+    std::size_t largestBody;
+    Serve serve;
+    WorkerPool workers;
+};
+
+/// One thread's share of the connections: those it accepted, each read and written only here.
+struct ConnectionLoop::Loop {
     /// One client's connection, from its acceptance to its close.
     struct Connection {
         enum class Phase { Handshake, Reading, Served, Writing };
@@ -120,11 +136,13 @@ struct ConnectionLoop::State {
         bool isServed;
     };
 
-    State(int listening, SSL_CTX* tls, ConnectionLimits limits, std::size_t largestBody, std::size_t workers,
-          Serve serve);
-    ~State();
+    explicit Loop(Setup& setup);
+    /// Closes every connection; a reply still being made is dropped.
+    void Stop();
+    ~Loop();
 
     void Run();
+    void Listen(bool isListening) const;
     void Watch(Connection& connection, std::uint32_t events, int operation = EPOLL_CTL_MOD) const;
     void SetDeadline(Connection& connection, Clock::time_point deadline);
     void Accept();
@@ -145,54 +163,61 @@ struct ConnectionLoop::State {
     SSL_CTX* const tls;
     const ConnectionLimits limits;
     const std::size_t largestBody;
-    const Serve serve;
+    const Serve& serve;
+    WorkerPool& workers;
     const int epoll;
     /// Woken by a reply made, and by the end.
     const int wake;
     std::unordered_map<int, std::unique_ptr<Connection>> connections;
     std::set<std::pair<Clock::time_point, int>> deadlines;
     std::optional<Clock::time_point> acceptPausedUntil;
+    /// Connections accepted since the memory they held was last handed back.
+    int acceptedSinceTrim = 0;
 
     std::mutex madeMutex;
     std::vector<Made> made;
     std::atomic<bool> isEnding = false;
     std::array<char, 16 * 1024> readBuffer{};
-    /// Declared last, so that its workers are done with this state before the rest of it goes.
-    WorkerPool workers;
     std::thread thread;
 };
 
-ConnectionLoop::State::State(int listening, SSL_CTX* tls, ConnectionLimits limits, std::size_t largestBody,
-                             std::size_t workers, Serve serve)
-    : listening(listening),
-      tls(tls),
-      limits(limits),
-      largestBody(largestBody),
-      serve(std::move(serve)),
+ConnectionLoop::Loop::Loop(Setup& setup)
+    : listening(setup.listening),
+      tls(setup.tls),
+      limits(setup.limits),
+      largestBody(setup.largestBody),
+      serve(setup.serve),
+      workers(setup.workers),
       epoll(epoll_create1(EPOLL_CLOEXEC)),
-      wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-      workers(workers) {
+      wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     if (epoll < 0 || wake < 0) throw std::runtime_error("Cannot wait for connections.");
-    fcntl(listening, F_SETFL, fcntl(listening, F_GETFL) | O_NONBLOCK);
-    epoll_event event{.events = EPOLLIN, .data = {.fd = listening}};
-    epoll_ctl(epoll, EPOLL_CTL_ADD, listening, &event);
-    event.data.fd = wake;
+    Listen(true);
+    epoll_event event{.events = EPOLLIN, .data = {.fd = wake}};
     epoll_ctl(epoll, EPOLL_CTL_ADD, wake, &event);
-    thread = std::thread(&State::Run, this);
+    thread = std::thread(&Loop::Run, this);
 }
 
-ConnectionLoop::State::~State() {
+void ConnectionLoop::Loop::Stop() {
+    if (!thread.joinable()) return;
     isEnding = true;
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto written = ::write(wake, &one, sizeof one);
     thread.join();
-    workers.Shutdown();
-    close(wake);
-    close(epoll);
-    close(listening);
 }
 
-void ConnectionLoop::State::Run() {
+ConnectionLoop::Loop::~Loop() {
+    Stop();
+    close(wake);
+    close(epoll);
+}
+
+// Each new connection wakes one loop alone.
+void ConnectionLoop::Loop::Listen(bool isListening) const {
+    epoll_event event{.events = EPOLLIN | EPOLLEXCLUSIVE, .data = {.fd = listening}};
+    epoll_ctl(epoll, isListening ? EPOLL_CTL_ADD : EPOLL_CTL_DEL, listening, &event);
+}
+
+void ConnectionLoop::Loop::Run() {
     std::array<epoll_event, kEventsAtOnce> events{};
     while (!isEnding) {
         int timeout = -1;
@@ -225,34 +250,33 @@ void ConnectionLoop::State::Run() {
         }
         if (acceptPausedUntil && *acceptPausedUntil <= now) {
             acceptPausedUntil.reset();
-            epoll_event event{.events = EPOLLIN, .data = {.fd = listening}};
-            epoll_ctl(epoll, EPOLL_CTL_MOD, listening, &event);
+            Listen(true);
         }
     }
     connections.clear();
 }
 
-void ConnectionLoop::State::Watch(Connection& connection, std::uint32_t events, int operation) const {
+void ConnectionLoop::Loop::Watch(Connection& connection, std::uint32_t events, int operation) const {
     epoll_event event{.events = events, .data = {.fd = connection.socket}};
     epoll_ctl(epoll, operation, connection.socket, &event);
 }
 
-void ConnectionLoop::State::SetDeadline(Connection& connection, Clock::time_point deadline) {
+void ConnectionLoop::Loop::SetDeadline(Connection& connection, Clock::time_point deadline) {
     deadlines.erase({connection.deadline, connection.socket});
     connection.deadline = deadline;
     if (deadline != Clock::time_point()) deadlines.emplace(deadline, connection.socket);
 }
 
-void ConnectionLoop::State::Accept() {
-    for (;;) {
+// A few at a time, so that a crowd arriving at once is shared among the loops.
+void ConnectionLoop::Loop::Accept() {
+    for (int accepted = 0; accepted < kAcceptedAtOnce; ++accepted) {
         const int socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
             if (errno == EMFILE || errno == ENFILE) {
                 // The waiting connection stays queued until a descriptor is free again.
                 acceptPausedUntil = Clock::now() + kAcceptPause;
-                epoll_event event{.events = 0, .data = {.fd = listening}};
-                epoll_ctl(epoll, EPOLL_CTL_MOD, listening, &event);
+                Listen(false);
             }
             return;
         }
@@ -272,11 +296,12 @@ void ConnectionLoop::State::Accept() {
         }
         SetDeadline(connection, Clock::now() + limits.request);
         Watch(connection, EPOLLIN, EPOLL_CTL_ADD);
+        ++acceptedSinceTrim;
     }
 }
 
 // Each step may close the connection, after which it is not touched again.
-void ConnectionLoop::State::Handle(Connection& connection) {
+void ConnectionLoop::Loop::Handle(Connection& connection) {
     switch (connection.phase) {
         case Connection::Phase::Handshake:
             if (Handshake(connection)) Read(connection);
@@ -291,7 +316,7 @@ void ConnectionLoop::State::Handle(Connection& connection) {
     }
 }
 
-bool ConnectionLoop::State::Handshake(Connection& connection) {
+bool ConnectionLoop::Loop::Handshake(Connection& connection) {
     const int result = SSL_do_handshake(connection.tls);
     if (result != 1) {
         if (!AwaitTls(connection, result)) Close(connection);
@@ -302,14 +327,14 @@ bool ConnectionLoop::State::Handshake(Connection& connection) {
     return true;
 }
 
-bool ConnectionLoop::State::AwaitTls(Connection& connection, int result) {
+bool ConnectionLoop::Loop::AwaitTls(Connection& connection, int result) {
     const int error = SSL_get_error(connection.tls, result);
     if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return false;
     Watch(connection, error == SSL_ERROR_WANT_READ ? EPOLLIN : EPOLLOUT);
     return true;
 }
 
-void ConnectionLoop::State::Read(Connection& connection) {
+void ConnectionLoop::Loop::Read(Connection& connection) {
     std::array<char, 16 * 1024>& buffer = readBuffer;
     for (;;) {
         ssize_t size = 0;
@@ -346,7 +371,7 @@ void ConnectionLoop::State::Read(Connection& connection) {
     }
 }
 
-void ConnectionLoop::State::Gathered(Connection& connection, bool isEnded, bool isWhole) {
+void ConnectionLoop::Loop::Gathered(Connection& connection, bool isEnded, bool isWhole) {
     if (connection.request.IsEmpty()) return Close(connection);
     SetDeadline(connection, {});
     if (!isWhole) {
@@ -371,7 +396,7 @@ void ConnectionLoop::State::Gathered(Connection& connection, bool isEnded, bool 
     });
 }
 
-void ConnectionLoop::State::TakeMade() {
+void ConnectionLoop::Loop::TakeMade() {
     std::vector<Made> taken;
     {
         const std::lock_guard lock(madeMutex);
@@ -390,7 +415,7 @@ void ConnectionLoop::State::TakeMade() {
     }
 }
 
-bool ConnectionLoop::State::Write(Connection& connection) {
+bool ConnectionLoop::Loop::Write(Connection& connection) {
     while (connection.sent < connection.reply.size()) {
         const char* data = connection.reply.data() + connection.sent;
         const std::size_t size = connection.reply.size() - connection.sent;
@@ -410,20 +435,36 @@ bool ConnectionLoop::State::Write(Connection& connection) {
     return true;
 }
 
-void ConnectionLoop::State::Close(Connection& connection) {
+void ConnectionLoop::Loop::Close(Connection& connection) {
     // Said once, without waiting for the client's answer.
     if (connection.tls && connection.isServed && connection.sent == connection.reply.size()) {
         SSL_shutdown(connection.tls);
     }
     SetDeadline(connection, {});
     connections.erase(connection.socket);
+    // What a crowd of connections held goes back to the system once they are gone, rather than staying with the
+    // process for good.
+    if (connections.empty() && acceptedSinceTrim >= kTrimAfter) {
+        acceptedSinceTrim = 0;
+        malloc_trim(0);
+    }
 }
 
 ConnectionLoop::ConnectionLoop(int listening, SSL_CTX* tls, ConnectionLimits limits, std::size_t largestBody,
                                std::size_t workers, Serve serve)
-    : m_State(std::make_unique<State>(listening, tls, limits, largestBody, workers, std::move(serve))) {}
+    : m_Setup(new Setup{listening, tls, limits, largestBody, std::move(serve), WorkerPool(workers)}) {
+    fcntl(listening, F_SETFL, fcntl(listening, F_GETFL) | O_NONBLOCK);
+    const unsigned loops = std::clamp(std::thread::hardware_concurrency(), 1U, kMostLoops);
+    for (unsigned i = 0; i < loops; ++i) m_Loops.push_back(std::make_unique<Loop>(*m_Setup));
+}
 
-ConnectionLoop::~ConnectionLoop() = default;
+// The loops stop before the workers, whose replies go to them, and the workers before the loops go.
+ConnectionLoop::~ConnectionLoop() {
+    for (const auto& loop : m_Loops) loop->Stop();
+    m_Setup->workers.Shutdown();
+    m_Loops.clear();
+    close(m_Setup->listening);
+}
 
 void ConnectionLoop::RaiseDescriptorLimit() {
     rlimit limit{};

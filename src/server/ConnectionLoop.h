@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace lumi::server {
 
@@ -18,7 +19,7 @@ struct ConnectionLimits {
     std::chrono::milliseconds reply{10'000};
 };
 
-/// Every connection of a server, read and written on one thread that never waits for any of them: a request is
+/// Every connection of a server, read and written on a few threads that never wait for any of them: a request is
 /// gathered whole within its time from the connection's acceptance, TLS handshake included, then handed to the
 /// workers, and its reply written within a time of its own. A slow client holds its socket and the bytes it sent,
 /// and no thread, so that a thousand of them leave the honest ones their answers.
@@ -38,9 +39,11 @@ public:
     static void RaiseDescriptorLimit();
 
 private:
-    struct State;
+    struct Setup;
+    struct Loop;
 
-    std::unique_ptr<State> m_State;
+    std::unique_ptr<Setup> m_Setup;
+    std::vector<std::unique_ptr<Loop>> m_Loops;
 };
 
 }  // namespace lumi::server

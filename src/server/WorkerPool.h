@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -10,8 +11,8 @@
 namespace lumi::server {
 
 /// The server's workers, each serving one whole request at a time. A worker is made when a request finds none free,
-/// up to a most, and kept for later requests, so that a quiet server holds no more threads than it once needed. One is
-/// made with the pool; when another cannot be started, the request waits for one of those there are.
+/// up to a most, and ends after a while without work, so that a quiet server holds only the one made with the pool.
+/// When another cannot be started, the request waits for one of those there are.
 class WorkerPool {
 public:
     /// Throws when not even the first worker can be started.
@@ -23,13 +24,19 @@ public:
     void Shutdown();
 
 private:
-    void Work();
+    using Workers = std::list<std::thread>;
+
+    void Start();
+    void Work(Workers::iterator self);
+    /// Joins the workers that have ended.
+    void JoinEnded();
 
     const std::size_t m_Most;
     std::mutex m_Mutex;
     std::condition_variable m_Woken;
     std::deque<std::function<void()>> m_Jobs;
-    std::vector<std::thread> m_Workers;
+    Workers m_Workers;
+    std::vector<std::thread> m_Ended;
     std::size_t m_Idle = 0;
     bool m_IsShutDown = false;
 };
