@@ -39,7 +39,10 @@ void DailyGamePanel::Start() {
     m_Calendar->Init();
     RefreshUI();
     RefreshProgressInfo();
-    GiveOwedFullStarAward();
+    // A gift is opened when a finished day's stars reach it; a game killed in between finds it due here. An owed award
+    // looks for it once it closes.
+    if (GiveOwedFullStarAward()) return;
+    if (const int due = DueGift(); due != 0) OpenGift(due);
 }
 
 const DailyRecords& DailyGamePanel::GetDailyDataDic(bool IsforceFill) {
