@@ -148,6 +148,31 @@ TEST_F(DailyPlayTest, ACardThatAVideoPaidIsKeptByAGameKilledBeforeItTurns) {
     EXPECT_GT(Wealth(), start);
 }
 
+// The first play of the day stores a fresh record of the level; a game killed before the free letter and the box
+// came gives both at the next play.
+TEST_F(DailyPlayTest, TheFirstPlayOfTheDayKilledBeforeItsFreeLetterGivesItAndTheBoxAtTheNextPlay) {
+    options.now = *DateTime::Parse("2026-03-10T10:00:00Z");
+    PlayUntilKilled([this] {
+        OpenDaily();
+        KillAfterWrite("preferences", [] {
+            const WordRegionBase* board = WordRegionBase::Instance().Get();
+            return board && board->History() && board->History()->IsUntouched();
+        });
+        Tap("PlayButton", 5);
+    });
+    OpenDaily();
+    Tap("PlayButton", 3);
+    ASSERT_TRUE(Board().IsInGame());
+    EXPECT_TRUE(Board().CurRewardBox());
+    std::set<std::string> revealed;
+    for (const Ref<LineWord>& word : Board().LineWords()) {
+        for (int i = 0; i < word->CellCount(); ++i) {
+            if (word->GetCell(i)->IsDataShow) revealed.insert(word->GetCell(i)->V2Index.ToShortString());
+        }
+    }
+    EXPECT_EQ(revealed.size(), 1u) << "The free letter, once";
+}
+
 // A past day that a video unlocks is stored in the frame the video ends, before its puzzle opens.
 TEST_F(DailyPlayTest, ADayThatAVideoUnlockedStaysUnlockedForAGameKilledBeforeItOpens) {
     options.now = *DateTime::Parse("2026-03-10T10:00:00Z");
