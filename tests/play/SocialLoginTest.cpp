@@ -1,5 +1,4 @@
 #include "engine/core/Log.h"
-#include "engine/platform/WriteWatch.h"
 #include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "play/SocialTest.h"
@@ -123,11 +122,7 @@ TEST_F(SocialLoginTest, AGameKilledAsTheLoginIsKeptPaysTheRewardOnceAtItsNextSta
     StartAtProfile();
     const int coins = Player().Money();
     PlayUntilKilled([this] {
-        options.prepare = [] {
-            Run::Provide(std::make_shared<WriteWatch>(WriteWatch{[](std::string_view what) {
-                if (what == "social.json") KillNow();
-            }}));
-        };
+        options.prepare = [] { KillAfterWrite("social.json"); };
         StartAtProfile();
         Tap("FacebookLoginBtn");
         Tap("LoginButton", 0.1);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "crossword/daily/DailyDataMoudle.h"
+#include "crossword/daily/DailyRewardBoxPanel.h"
 #include "crossword/daily/DailyRules.h"
 #include "crossword/daily/DailyWordRegion.h"
 #include "data/player/PlayerDataModule.h"
@@ -40,6 +41,7 @@ void DailyGamePanel::Start() {
     RefreshUI();
     RefreshProgressInfo();
     GiveOwedFullStarAward();
+    if (DailyRewardBoxPanel::OwesCards()) UIManager::Instance().ShowUI(DailyRewardBoxPanel::kPath);
 }
 
 const DailyRecords& DailyGamePanel::GetDailyDataDic(bool IsforceFill) {

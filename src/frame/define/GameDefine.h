@@ -127,6 +127,8 @@ inline constexpr char GameComplete[] = "GameComplete";
 inline constexpr char OwedSceneryGift[] = "OwedSceneryGift";
 /// The day key of a daily puzzle's third star, until its award has been offered.
 inline constexpr char OwedFullStarAward[] = "OwedFullStarAward";
+/// The cards of the daily reward box whose panel is open, until it closes (`OwedRewardCards`).
+inline constexpr char OwedRewardCards[] = "OwedRewardCards";
 /// Offerwall coins shown by the reward panel and not yet paid.
 inline constexpr char UnclaimedOfferCoins[] = "UnclaimedOfferCoins";
 
