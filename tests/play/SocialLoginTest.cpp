@@ -83,9 +83,7 @@ TEST_F(SocialLoginTest, ALoginOfflineSaysWhyItDoesNothing) {
     options.settings.online = false;
     for (const auto& [width, height] : kLookSizes) {
         const TempFolder player;
-        options.dataDir = player.Path();
-        options.width = width;
-        options.height = height;
+        NewPlayerAt(player, {width, height});
         StartAtProfile();
         Tap("FacebookLoginBtn");
         Tap("LoginButton", 0.5);
