@@ -5,7 +5,6 @@
 #include "engine/draw/Picture.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/WriteWatch.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
@@ -140,11 +139,7 @@ TEST_F(PurchaseTest, AGameKilledAsTheStoreHearsOfTheDeliveryKeepsTheGoods) {
 // Delivered at the next start with no shop open, the doubled first purchase is sold once all the same.
 TEST_F(PurchaseTest, AGameKilledAsTheStoreWritesDownAFirstPurchaseSellsTheRegularPackageAfterIt) {
     PlayUntilKilled([this] {
-        options.prepare = [] {
-            Run::Provide(std::make_shared<WriteWatch>(WriteWatch{[](std::string_view what) {
-                if (what == "store.json") KillNow();
-            }}));
-        };
+        options.prepare = [] { KillAfterWrite("store.json"); };
         StartAtLevel(30);
         OpenShop();
         ScrollTo("CoinItem2/BuyBtn");
@@ -226,9 +221,7 @@ TEST_F(PurchaseTest, TheStoresSheetPicturesTheProduct) {
                                                             {"CoinItem1/BuyBtn", "coin_bag"}};
     for (const auto& [width, height] : kLookSizes) {
         const TempFolder player;
-        options.dataDir = player.Path();
-        options.width = width;
-        options.height = height;
+        NewPlayerAt(player, {width, height});
         StartAtLevel(30);
         OpenShop();
         for (const auto& [button, icon] : products) {

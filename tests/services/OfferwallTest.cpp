@@ -1,7 +1,6 @@
 #include "services/offerwall/TapjoyOfferwall.h"
 
 #include "engine/platform/Sqlite.h"
-#include "engine/platform/WriteWatch.h"
 #include "engine/scene/Scene.h"
 #include "frame/dialogs/UIManager.h"
 #include "sdk/local/LocalOfferwall.h"
@@ -83,9 +82,7 @@ TEST_F(OfferwallTest, ASpendThatCannotBeSavedIsNotAskedForAndAKilledGameLosesNoC
         LaunchQuietly();
         CompleteOffer();
         RefuseSpendsOnDisk(true);
-        Run::Provide(std::make_shared<WriteWatch>(WriteWatch{[](std::string_view what) {
-            if (what == "offerwall.json") KillNow();
-        }}));
+        KillAfterWrite("offerwall.json");
         Tap("CloseButton", 1);
         Offerwall().UpdateRewardedBalance();
         Wait(2);
