@@ -26,6 +26,9 @@ const std::map<std::string, std::string, std::less<>> kMayDiffer = {
     {"pref PlayerID",
      "the login's id, made of the clock and the folder by a first start, and again by a start after a kill "
      "that came before it was kept"},
+    {"social_account.json 0",
+     "the social stand-in's account for this save, made as its first login begins: a login "
+     "that a kill cut short leaves it made, for the next login to use"},
     {"pref fb_picture", "the social picture's address names the port of the server that each start runs on loopback"},
     {"pref EventMarkShowTime", "the clock of the last time the event list's badge was shown"},
     {"pref ShowVideoAdNum", kAdShown},
@@ -156,6 +159,26 @@ Books Held(const Books& books) {
         if (parts.size() > 4) parts[4] = "(colours)";
         search->second = Join(parts, "|");
     }
+    // A board's opening letters and its reward box are drawn as it is first played, and drawn anew when a kill came
+    // before they were kept: until a word is found, what counts is how many letters it shows and whether it has a box.
+    for (auto& [name, value] : held) {
+        if (!name.starts_with("pref LevelHistoryStr")) continue;
+        auto history = nlohmann::ordered_json::parse(value, nullptr, false);
+        if (!history.is_object() ||
+            history.value("answerList", nlohmann::ordered_json::array()) != nlohmann::ordered_json::array()) {
+            continue;
+        }
+        std::size_t shown = 0;
+        const auto words = history.value("answerDic", nlohmann::ordered_json::object());
+        for (const auto& [word, found] : words.items()) {
+            shown += found.value("indexList", nlohmann::ordered_json::array()).size();
+        }
+        history["answerDic"] = fmt::format("{} letters shown", shown);
+        history["specialCell"] = history.value("specialCell", nlohmann::ordered_json()).is_null() ? "no box" : "a box";
+        value = history.dump();
+    }
+    // A login under way is forgotten at a start when the network did not keep it.
+    if (!held.contains("social.json 0")) held.erase("pref fb_login_under_way");
     // The marks of delivered purchases matter only while the store holds them pending; a start forgets the rest.
     if (const auto marks = held.find("pref DeliveredTransactions"); marks != held.end()) {
         std::vector<std::string> pending;
