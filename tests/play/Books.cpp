@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -176,6 +177,15 @@ Books Held(const Books& books) {
         history["answerDic"] = fmt::format("{} letters shown", shown);
         history["specialCell"] = history.value("specialCell", nlohmann::ordered_json()).is_null() ? "no box" : "a box";
         value = history.dump();
+    }
+    // The reward box's cards are drawn as it opens, and drawn anew when a kill came before they were kept: what counts
+    // is how many are owed, and how many of them were paid.
+    if (const auto owed = held.find("pref OwedRewardCards"); owed != held.end()) {
+        const auto cards = nlohmann::json::parse(owed->second, nullptr, false);
+        if (cards.is_array()) {
+            const auto paid = std::ranges::count_if(cards, [](const auto& card) { return card.back() == true; });
+            owed->second = fmt::format("{} cards, {} paid", cards.size(), paid);
+        }
     }
     // A login under way is forgotten at a start when the network did not keep it.
     if (!held.contains("social.json 0")) held.erase("pref fb_login_under_way");
