@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <fstream>
 
 #include "data/player/PlayerDataModule.h"
@@ -13,6 +15,7 @@
 #include "services/ads/AdsWrapper.h"
 #include "support/Contrast.h"
 #include "support/GameTest.h"
+#include "support/PowerCut.h"
 
 namespace lumi {
 namespace {
@@ -21,9 +24,13 @@ constexpr int kStartCoins = 200;
 /// The doubled first purchase of the second coin package.
 constexpr int kFirstStack = 1600;
 
-/// The stand-in store, and the game killed the moment the store has written down a confirmation.
+/// The stand-in store, and the game killed the moment the store has written down a confirmation; with a power cut
+/// first, when given one.
 struct KillingStore : StoreSdk {
+    explicit KillingStore(PowerCut* power = nullptr) : power(power) {}
+
     LocalStore& store = Run::Get<LocalStore>();
+    PowerCut* power;
 
     void Connect(std::vector<Product> products, Callback<void(bool)> onDone) override {
         store.Connect(std::move(products), std::move(onDone));
@@ -35,6 +42,7 @@ struct KillingStore : StoreSdk {
     Transactions Pending() const override { return store.Pending(); }
     void Confirm(const std::string& transactionId) override {
         store.Confirm(transactionId);
+        if (power && !power->Cut()) _exit(5);
         GameTest::KillNow();
     }
     void Restore(Callback<void(const std::optional<Transactions>&)> onDone) override {
@@ -154,6 +162,26 @@ TEST_F(PurchaseTest, AGameKilledAsTheStoreWritesDownAFirstPurchaseSellsTheRegula
     OpenShop();
     ScrollTo("CoinItem2/BuyBtn");
     EXPECT_FALSE(Shows("CoinItem2/FirstDoubleObj"));
+}
+
+// The store forgets a delivery once told of it, so the goods wait for the disk itself before it hears.
+TEST_F(PurchaseTest, APowerCutAsTheStoreHearsOfTheDeliveryKeepsTheGoods) {
+    // The frame's own commits are lost to the cut; these are on the disk before it.
+    StartAtLevel(30);
+    PlayUntilKilled([this] {
+        PowerCut power;
+        options.prepare = [&power] { Run::Provide<StoreSdk>(std::make_shared<KillingStore>(&power)); };
+        StartAtLevel(30);
+        OpenShop();
+        ScrollTo("CoinItem2/BuyBtn");
+        Tap("CoinItem2/BuyBtn", 0.5);
+        Tap("AcceptButton", 1);
+    });
+
+    Start();
+    EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
+    EXPECT_EQ(Store().Pending().size(), 0u);
+    EXPECT_TRUE(PlayerPrefsUtil::GetBool("first_coin_package_2"));
 }
 
 TEST_F(PurchaseTest, ACancelledOrFailedPurchaseGrantsNothingAndLeavesNoSpinner) {
