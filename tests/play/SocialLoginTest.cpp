@@ -2,6 +2,7 @@
 #include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "play/SocialTest.h"
+#include "server/GameServer.h"
 #include "services/social/FacebookLogin.h"
 #include "services/social/FacebookLoginPanel.h"
 #include "support/Contrast.h"
@@ -141,6 +142,46 @@ TEST_F(SocialLoginTest, AGameKilledAsTheLoginIsKeptPaysTheRewardOnceAtItsNextSta
     }
 }
 
+// On a server that players share, each has a stand-in account of their own, kept with their save: a second player's
+// login takes neither the first one's link nor their progress.
+TEST_F(SocialLoginTest, EachPlayerLogsInToAnAccountOfTheirOwn) {
+    const TempFolder serverFolder;
+    const server::GameServer server({.database = serverFolder.Path() / "players.db", .salt = options.settings.salt});
+    options.settings.serverUrl = server.BaseUrl();
+    const auto logIn = [&](int level) {
+        StartAtLevel(level);
+        Tap("UserBtn", 1.5);
+        Tap("FacebookLoginBtn");
+        Tap("LoginButton", 0.1);
+        AcceptSheet();
+        EXPECT_TRUE(WaitUntil([] { return ActiveSceneName() == "Home"; }, 5));
+        return std::pair{Player().UID(), Social().AccountId()};
+    };
+    const auto [firstUid, firstAccount] = logIn(80);
+    Quit();
+    const TempFolder second;
+    options.dataDir = second.Path();
+    const auto [secondUid, secondAccount] = logIn(5);
+    EXPECT_NE(secondAccount, firstAccount);
+    EXPECT_EQ(Player().CurrentLevelNumber(), 5);
+    Quit();
+    {
+        server::PlayerStore store(serverFolder.Path() / "players.db", Sqlite::Mode::ReadOnly);
+        EXPECT_EQ(store.Find(firstUid)->socialId, firstAccount);
+        EXPECT_EQ(store.Find(secondUid)->socialId, secondAccount);
+        EXPECT_EQ(store.Find(secondUid)->level, 5);
+    }
+
+    // The first player comes back to the same account, after a logout too.
+    options.dataDir = folder.Path();
+    StartAtProfile();
+    Tap("FacebookLoginBtn");
+    EXPECT_EQ(TextOf("FacebookLoginBtn/Text"), "Login with Facebook");
+    Tap("FacebookLoginBtn");
+    AcceptSheet();
+    EXPECT_EQ(Social().AccountId(), firstAccount);
+}
+
 TEST_F(SocialLoginTest, EachStartAsksForTheProfileAgainAndSendsItToTheServer) {
     StartAtProfile();
     Tap("FacebookLoginBtn");
@@ -159,7 +200,7 @@ TEST_F(SocialLoginTest, EachStartAsksForTheProfileAgainAndSendsItToTheServer) {
     Start();
     Wait(2);
     EXPECT_THAT(server::PlayerStore(folder.Path() / "server.db").Find(uid)->socialPicture,
-                testing::HasSubstr("/1000/picture"));
+                testing::HasSubstr("/" + Social().AccountId() + "/picture"));
 }
 
 }  // namespace
