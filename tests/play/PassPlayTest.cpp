@@ -124,9 +124,7 @@ TEST_F(PassPlay, TheSaleOffersItselfOnTheFirstOpeningOfASeason) {
 TEST_F(PassPlay, TheCloseButtonComesAfterTheShowAndLeavesBeforeTheClose) {
     for (const auto& [width, height] : kLookSizes) {
         const TempFolder player;
-        options.dataDir = player.Path();
-        options.width = width;
-        options.height = height;
+        NewPlayerAt(player, {width, height});
         StartSeason(0);
         // The home screen leaves first.
         Tap("WordPassBtn/Btn", 0);
