@@ -257,5 +257,25 @@ TEST_F(DailyPlayTest, ADayThatAVideoUnlockedStaysUnlockedForAGameKilledBeforeItO
     EXPECT_EQ(Stored("20260220").IsFree, 1);
 }
 
+// A month's gift opens as a finished day's stars reach it. A game killed in between, with the day stored and the gift
+// unopened, offers it at the next visit, once.
+TEST_F(DailyPlayTest, AMonthsGiftThatTheStarsReachedIsOfferedAtTheNextVisitWhenAKilledGameDidNotOpenIt) {
+    options.now = *DateTime::Parse("2026-03-11T10:00:00Z");
+    OpenDaily();
+    for (int day = 1; day <= 10; ++day) {
+        DailyData record{.Key = fmt::format("202603{:02}", day), .Star = 3, .Over = 1};
+        DBManager::Instance().SaveDailyDate(record, 0);
+    }
+    const int coins = PlayerDataModule::Instance().Money();
+    OpenDaily();
+    Wait(4);
+    EXPECT_TRUE(DailyDataMoudle::Instance().GetMonthReward({2026, 3, 1}, 1));
+    EXPECT_EQ(PlayerDataModule::Instance().Money(), coins + 300);
+
+    OpenDaily();
+    Wait(4);
+    EXPECT_EQ(PlayerDataModule::Instance().Money(), coins + 300);
+}
+
 }  // namespace
 }  // namespace lumi

@@ -221,9 +221,7 @@ TEST_F(PurchaseTest, TheStoresSheetPicturesTheProduct) {
                                                             {"CoinItem1/BuyBtn", "coin_bag"}};
     for (const auto& [width, height] : kLookSizes) {
         const TempFolder player;
-        options.dataDir = player.Path();
-        options.width = width;
-        options.height = height;
+        NewPlayerAt(player, {width, height});
         StartAtLevel(30);
         OpenShop();
         for (const auto& [button, icon] : products) {

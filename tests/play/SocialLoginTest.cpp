@@ -83,9 +83,7 @@ TEST_F(SocialLoginTest, ALoginOfflineSaysWhyItDoesNothing) {
     options.settings.online = false;
     for (const auto& [width, height] : kLookSizes) {
         const TempFolder player;
-        options.dataDir = player.Path();
-        options.width = width;
-        options.height = height;
+        NewPlayerAt(player, {width, height});
         StartAtProfile();
         Tap("FacebookLoginBtn");
         Tap("LoginButton", 0.5);
@@ -120,7 +118,7 @@ TEST_F(SocialLoginTest, ALoginThatAnswersAfterTheOfferHasClosedStillPays) {
 }
 
 // The login and its reward go together: a game killed as the network keeps the login pays the reward at its next
-// start, and only then.
+// start, and only then, and takes the account's name and picture as the login would have.
 TEST_F(SocialLoginTest, AGameKilledAsTheLoginIsKeptPaysTheRewardOnceAtItsNextStart) {
     StartAtProfile();
     const int coins = Player().Money();
@@ -139,6 +137,8 @@ TEST_F(SocialLoginTest, AGameKilledAsTheLoginIsKeptPaysTheRewardOnceAtItsNextSta
         EXPECT_TRUE(FacebookLogin::isFBLoggedIn());
         EXPECT_EQ(Player().Money(), coins + FacebookLoginPanel::kReward);
         EXPECT_EQ(PlayerPrefsUtil::GetInt(GameDefine::FacebookReward), 1);
+        EXPECT_EQ(Player().Name(), "Robin Tester");
+        EXPECT_EQ(PlayerPrefsUtil::GetInt(GameDefine::UseFbPicture), 1);
     }
 }
 

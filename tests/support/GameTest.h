@@ -21,6 +21,12 @@ public:
 
     /// Stores a preference before the next start.
     void Store(std::string key, Preferences::Stored value);
+    /// Has the next start begin a new player, saved in `save`, in a window of that size.
+    void NewPlayerAt(const TempFolder& save, std::pair<int, int> size) {
+        options.dataDir = save.Path();
+        options.width = size.first;
+        options.height = size.second;
+    }
     /// Starts the game, or ends it and starts it again on the same folder and clock, and stays on the loading screen.
     void Launch();
     /// The same, on to the first screen and past its entry animation.

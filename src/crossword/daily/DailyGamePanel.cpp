@@ -40,8 +40,11 @@ void DailyGamePanel::Start() {
     m_Calendar->Init();
     RefreshUI();
     RefreshProgressInfo();
-    GiveOwedFullStarAward();
+    const bool awardOwed = GiveOwedFullStarAward();
     if (DailyRewardBoxPanel::OwesCards()) UIManager::Instance().ShowUI(DailyRewardBoxPanel::kPath);
+    // A gift is opened when a finished day's stars reach it; a game killed in between finds it due here. An owed award
+    // looks for it once it closes.
+    if (const int due = DueGift(); due != 0 && !awardOwed) OpenGift(due);
 }
 
 const DailyRecords& DailyGamePanel::GetDailyDataDic(bool IsforceFill) {

@@ -39,6 +39,8 @@ inline constexpr int MaxRankListNum = 200;
 inline constexpr int WordPassUnlockedLevel = 26;
 /// The cells of the lucky plate's table.
 inline constexpr int LuckyPlateCellNum = 8;
+/// Kept with the game's other limits; nothing reads it.
+inline constexpr int LuckyPlateFullNum = 3;
 
 // The player.
 inline constexpr char PlayerID[] = "PlayerID";
@@ -145,6 +147,8 @@ inline constexpr char DayRevenueValue[] = "DayRevenueValue";
 inline constexpr char PreviousEventIndex[] = "PreviousEventIndex";
 
 // Things that happen once.
+/// Kept with the other one-time flags; nothing reads or sets it.
+inline constexpr StoredFlag IsShowRemoveSale{"IsShowRemoveSale", false};
 inline constexpr StoredFlag IsFirstFindExtralWord{"IsFirstFindExtralWord", true};
 inline constexpr StoredFlag IsFirstUseProp{"IsFirstUseProp", true};
 inline constexpr StoredFlag IsGuideScoreSuccess{"IsGuideScoreSuccess", false};
