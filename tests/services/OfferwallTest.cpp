@@ -1,10 +1,14 @@
+#include <unistd.h>
+
 #include "services/offerwall/TapjoyOfferwall.h"
 
 #include "engine/platform/Sqlite.h"
+#include "engine/platform/WriteWatch.h"
 #include "engine/scene/Scene.h"
 #include "frame/dialogs/UIManager.h"
 #include "sdk/local/LocalOfferwall.h"
 #include "support/GameTest.h"
+#include "support/PowerCut.h"
 
 namespace lumi {
 namespace {
@@ -90,6 +94,32 @@ TEST_F(OfferwallTest, ASpendThatCannotBeSavedIsNotAskedForAndAKilledGameLosesNoC
     });
 
     RefuseSpendsOnDisk(false);
+    LaunchQuietly();
+    Offerwall().UpdateRewardedBalance();
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 2));
+    Wait(1);
+    EXPECT_TRUE(ShowsText("+50 coins"));
+}
+
+// A spend is on the disk itself before the service hears of it: a power cut as the service takes the coins keeps them
+// owed.
+TEST_F(OfferwallTest, APowerCutAsTheServiceTakesTheCoinsKeepsThemOwed) {
+    LaunchQuietly();
+    PlayUntilKilled([this] {
+        PowerCut power;
+        LaunchQuietly();
+        CompleteOffer();
+        Run::Provide(std::make_shared<WriteWatch>(WriteWatch{[&power](std::string_view what) {
+            if (what == "offerwall.json" && Prefs().HasKey("OfferCoinsSpending")) {
+                if (!power.Cut()) _exit(5);
+                KillNow();
+            }
+        }}));
+        Tap("CloseButton", 1);
+        Offerwall().UpdateRewardedBalance();
+        Wait(2);
+    });
+
     LaunchQuietly();
     Offerwall().UpdateRewardedBalance();
     ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 2));

@@ -110,9 +110,9 @@ void PurchaseService::DeliverPending() {
     for (const StoreSdk::Transaction& transaction : pending) {
         if (!Contains(delivered, transaction.id)) Deliver(transaction);
     }
-    // The store forgets what it has been told of, so the goods and their marks reach the disk first. Whatever cannot
-    // be saved now stays pending, and is confirmed at the next delivery.
-    if (!Prefs().Commit()) return;
+    // The store forgets what it has been told of, so the goods and their marks reach the disk first, safe from a power
+    // cut too. Whatever cannot be saved now stays pending, and is confirmed at the next delivery.
+    if (!Prefs().CommitToDisk()) return;
     for (const StoreSdk::Transaction& transaction : pending) Store().Confirm(transaction.id);
 }
 
