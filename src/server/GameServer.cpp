@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "sdk/Settings.h"
 #include "server/Api.h"
 #include "server/Connection.h"
 #include "server/WorkerPool.h"
@@ -45,12 +46,20 @@ bool IsLoopbackHost(const std::string& host) {
     return host == "localhost";
 }
 
-/// A request carries what logs its player in, so it travels in the clear only on this machine.
+/// A request carries what logs its player in, so it travels in the clear only on this machine. Beyond it, the salt
+/// is what keeps strangers out, so it must be one that the source and `--help` do not show.
 const ServerOptions& Checked(const ServerOptions& options) {
-    if (options.certificate.empty() && !IsLoopbackHost(options.host)) {
+    if (IsLoopbackHost(options.host)) return options;
+    const std::string where = options.host.empty() ? "every address" : options.host;
+    if (options.certificate.empty()) {
         throw std::runtime_error(fmt::format(
             "Plain HTTP is served on a loopback address alone, not on {}: give --certificate and --key for HTTPS.",
-            options.host.empty() ? "every address" : options.host));
+            where));
+    }
+    if (options.salt.empty() || options.salt == Settings().salt) {
+        throw std::runtime_error(fmt::format(
+            "On {} the server needs a salt of its own: set LUMIVANE_SALT to what the players' salt setting holds.",
+            where));
     }
     return options;
 }

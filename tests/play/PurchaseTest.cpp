@@ -2,11 +2,17 @@
 
 #include "data/player/PlayerDataModule.h"
 #include "engine/core/Run.h"
+#include "engine/draw/Picture.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/WriteWatch.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "frame/prefs/PlayerPrefsUtil.h"
 #include "sdk/local/LocalAnalytics.h"
 #include "sdk/local/LocalStore.h"
 #include "services/ads/AdsWrapper.h"
+#include "support/Contrast.h"
 #include "support/GameTest.h"
 
 namespace lumi {
@@ -61,7 +67,9 @@ struct PurchaseTest : GameTest {
     void ScrollTo(std::string_view name) {
         for (int drags = 0; drags < 6 && !Shows(name); ++drags) {
             std::vector<Vector2> points;
-            for (float y = 1500; y >= 700; y -= 50) points.push_back({540, y});
+            // From 1500 to 700 of 1920, in the window's own pixels.
+            const Vector2 window = Screen::WindowSize();
+            for (float y = 1500; y >= 700; y -= 50) points.push_back(Vector2{540, y} * window / Vector2{1080, 1920});
             Stroke(points);
             Wait(1);
         }
@@ -129,6 +137,30 @@ TEST_F(PurchaseTest, AGameKilledAsTheStoreHearsOfTheDeliveryKeepsTheGoods) {
     EXPECT_EQ(Store().Pending().size(), 0u);
 }
 
+// Delivered at the next start with no shop open, the doubled first purchase is sold once all the same.
+TEST_F(PurchaseTest, AGameKilledAsTheStoreWritesDownAFirstPurchaseSellsTheRegularPackageAfterIt) {
+    PlayUntilKilled([this] {
+        options.prepare = [] {
+            Run::Provide(std::make_shared<WriteWatch>(WriteWatch{[](std::string_view what) {
+                if (what == "store.json") KillNow();
+            }}));
+        };
+        StartAtLevel(30);
+        OpenShop();
+        ScrollTo("CoinItem2/BuyBtn");
+        Tap("CoinItem2/BuyBtn", 0.5);
+        Tap("AcceptButton", 1);
+    });
+
+    Start();
+    EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
+    EXPECT_TRUE(PlayerPrefsUtil::GetBool("first_coin_package_2"));
+    Tap("OKBtn", 2);
+    OpenShop();
+    ScrollTo("CoinItem2/BuyBtn");
+    EXPECT_FALSE(Shows("CoinItem2/FirstDoubleObj"));
+}
+
 TEST_F(PurchaseTest, ACancelledOrFailedPurchaseGrantsNothingAndLeavesNoSpinner) {
     StartAtLevel(30);
     OpenShop();
@@ -186,6 +218,30 @@ TEST_F(PurchaseTest, NoAdsHoldsAcrossStartsAndLeavingTheShopWithoutBuyingOffersF
     OpenShop();
     ScrollTo("CoinItem1/BuyBtn");
     EXPECT_FALSE(Shows("NoAdsItem"));
+}
+
+// The store's sheet pictures what is bought: no ads, or a bag of coins.
+TEST_F(PurchaseTest, TheStoresSheetPicturesTheProduct) {
+    const std::pair<const char*, const char*> products[] = {{"NoAdsItem/BuyBtn", "no_ads"},
+                                                            {"CoinItem1/BuyBtn", "coin_bag"}};
+    for (const auto& [width, height] : kLookSizes) {
+        const TempFolder player;
+        options.dataDir = player.Path();
+        options.width = width;
+        options.height = height;
+        StartAtLevel(30);
+        OpenShop();
+        for (const auto& [button, icon] : products) {
+            ScrollTo(button);
+            Tap(button, 0.5);
+            const std::string where = fmt::format("{} at {}x{}", button, width, height);
+            const Sprite& shown = Find("StandInStore/Card/Well/Picture").Get<Image>()->GetSprite();
+            ASSERT_TRUE(shown.GetPicture()) << where;
+            EXPECT_EQ(shown.GetPicture()->File().stem(), icon) << where;
+            Tap("StandInStore/Card/DismissButton", 1);
+        }
+        Quit();
+    }
 }
 
 TEST_F(PurchaseTest, ThePassIsBoughtFromItsOfferAndShowsItsOwnThanks) {

@@ -1,9 +1,11 @@
 #include "engine/core/Log.h"
+#include "engine/platform/WriteWatch.h"
 #include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "play/SocialTest.h"
 #include "services/social/FacebookLogin.h"
 #include "services/social/FacebookLoginPanel.h"
+#include "support/Contrast.h"
 
 namespace lumi {
 namespace {
@@ -76,6 +78,25 @@ TEST_F(SocialLoginTest, AFailingOrCancelledLoginChangesNothing) {
     EXPECT_NE(PlayerPrefsUtil::GetInt(GameDefine::FacebookReward), 1);
 }
 
+// Offline, the login offer's button says why it logs nobody in.
+TEST_F(SocialLoginTest, ALoginOfflineSaysWhyItDoesNothing) {
+    options.settings.online = false;
+    for (const auto& [width, height] : kLookSizes) {
+        const TempFolder player;
+        options.dataDir = player.Path();
+        options.width = width;
+        options.height = height;
+        StartAtProfile();
+        Tap("FacebookLoginBtn");
+        Tap("LoginButton", 0.5);
+        const std::string where = fmt::format("{}x{}", width, height);
+        EXPECT_TRUE(ShowsText(GameDefine::NoServerNotification)) << where;
+        EXPECT_FALSE(FacebookLogin::isFBLoggedIn()) << where;
+        EXPECT_TRUE(IsOpen(FacebookLoginPanel::kPath)) << where;
+        Quit();
+    }
+}
+
 TEST_F(SocialLoginTest, ALoginThatAnswersAfterTheOfferHasClosedStillPays) {
     StartAtProfile();
     const int coins = Player().Money();
@@ -96,6 +117,33 @@ TEST_F(SocialLoginTest, ALoginThatAnswersAfterTheOfferHasClosedStillPays) {
     EXPECT_TRUE(FacebookLogin::isFBLoggedIn());
     EXPECT_EQ(Player().Name(), "Robin Tester");
     EXPECT_EQ(TextOf("FacebookLoginBtn/Text"), "Logout with Facebook");
+}
+
+// The login and its reward go together: a game killed as the network keeps the login pays the reward at its next
+// start, and only then.
+TEST_F(SocialLoginTest, AGameKilledAsTheLoginIsKeptPaysTheRewardOnceAtItsNextStart) {
+    StartAtProfile();
+    const int coins = Player().Money();
+    PlayUntilKilled([this] {
+        options.prepare = [] {
+            Run::Provide(std::make_shared<WriteWatch>(WriteWatch{[](std::string_view what) {
+                if (what == "social.json") KillNow();
+            }}));
+        };
+        StartAtProfile();
+        Tap("FacebookLoginBtn");
+        Tap("LoginButton", 0.1);
+        AcceptSheet();
+        Wait(2);
+    });
+    options.prepare = {};
+
+    for (int start = 0; start < 2; ++start) {
+        StartAtProfile();
+        EXPECT_TRUE(FacebookLogin::isFBLoggedIn());
+        EXPECT_EQ(Player().Money(), coins + FacebookLoginPanel::kReward);
+        EXPECT_EQ(PlayerPrefsUtil::GetInt(GameDefine::FacebookReward), 1);
+    }
 }
 
 TEST_F(SocialLoginTest, EachStartAsksForTheProfileAgainAndSendsItToTheServer) {

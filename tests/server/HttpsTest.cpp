@@ -102,6 +102,31 @@ TEST(Https, PlainHttpIsServedOnLoopbackAlone) {
     }
 }
 
+// The salt is all that keeps strangers out, so beyond this machine the source's own or none will not do. The addresses
+// are of no machine here, so that even a server that failed to refuse could not listen on them.
+TEST(Https, OffLoopbackTheServerStartsOnlyWithASaltOfItsOwn) {
+    const Certificate certificate;
+    const auto database = certificate.folder.Path() / "players.db";
+    for (const char* salt : {"", "lantern"}) {
+        for (const char* host : {"192.0.2.7", "2001:db8::7"}) {
+            const ServerOptions options{.host = host,
+                                        .database = database,
+                                        .salt = salt,
+                                        .certificate = certificate.file,
+                                        .key = certificate.keyFile};
+            EXPECT_THAT([&] { GameServer{options}; },
+                        testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                            testing::HasSubstr("LUMIVANE_SALT"), testing::Not(testing::HasSubstr("\n")))))
+                << host << " with \"" << salt << "\"";
+            EXPECT_FALSE(exists(database)) << "nothing starts";
+        }
+    }
+    // The game's own server keeps the salt every copy of the game has.
+    for (const char* salt : {"", "lantern"}) {
+        EXPECT_NO_THROW(GameServer({.database = database, .salt = salt})) << salt;
+    }
+}
+
 TEST(Https, OnlyForwardSecretSuitesThatAuthenticateWhatTheyCarryAreAgreedOn) {
     const Certificate certificate;
     const GameServer server({.database = certificate.folder.Path() / "players.db",

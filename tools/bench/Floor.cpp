@@ -61,7 +61,7 @@ double MeasureFloor() {
             SDL_RenderCopy(renderer, sprite, nullptr, &place);
         }
         SDL_RenderPresent(renderer);
-        FinishDrawing();
+        Window::FinishDrawing();
     };
     for (int n = 0; n < kWarmFrames; ++n) frame(n);
     const auto start = Steady::now();
@@ -98,12 +98,6 @@ Table& Figures() {
 double FloorMs() {
     static const double floor = MeasureFloor();
     return floor;
-}
-
-void FinishDrawing() {
-    if (!SDL_GL_GetCurrentContext()) return;
-    using Finish = void (*)();
-    if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
 }
 
 FrameTimer::FrameTimer(bool drawn) : m_Drawn(drawn) {

@@ -5,15 +5,13 @@
 #include <chrono>
 #include <string_view>
 
+#include "engine/Window.h"
+
 namespace lumi {
 
 /// The cost every frame figure is held against: a bare SDL loop on the game's renderer, with no scene, that draws one
 /// background and 200 sprites at 1080 x 1920. Measured once a run, on first use, so that it shares the run's load.
 double FloorMs();
-
-/// Waits until the renderer has drawn all it was given. The renderer queues frames, so without this a drawn frame
-/// would be timed by whichever later frame happened to wait for it.
-void FinishDrawing();
 
 /// Times the frames of a benchmark's loop: make it right before the loop, end each frame with `EndFrame`, and
 /// `Report` after the loop.
@@ -22,8 +20,10 @@ public:
     /// Drawing left from before the loop is finished first.
     explicit FrameTimer(bool drawn);
 
+    /// The renderer queues frames, so without this a drawn frame would be timed by whichever later frame happened to
+    /// wait for it.
     void EndFrame() const {
-        if (m_Drawn) FinishDrawing();
+        if (m_Drawn) Window::FinishDrawing();
     }
 
     /// Sets the mean frame, the floor and their ratio as counters, and keeps a line for the table that the run prints

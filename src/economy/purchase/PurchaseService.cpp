@@ -31,6 +31,13 @@ bool Contains(const std::vector<std::string>& list, const std::string& item) {
     return std::ranges::find(list, item) != list.end();
 }
 
+/// What the store's sheet pictures a product by: what the player pays for above all.
+std::string IconOf(const SaleInfo& info) {
+    if (info.RemoveAd) return "no_ads";
+    if (info.Type == SaleType::WordPass) return "ticket";
+    return info.Hints + info.Bullseyes + info.Rockets == 0 ? "coin_bag" : "gift";
+}
+
 }  // namespace
 
 void PurchaseService::OnInit() {
@@ -42,7 +49,7 @@ void PurchaseService::Start() {
     m_IsConnecting = true;
     std::vector<StoreSdk::Product> products;
     for (const SaleInfo& info : PurchaseManager::Instance().GetProductList()) {
-        products.push_back({info.Id, info.Title, info.Price});
+        products.push_back({info.Id, info.Title, info.Price, IconOf(info)});
     }
     Store().Connect(std::move(products), {this, &PurchaseService::OnConnected});
 }

@@ -26,16 +26,19 @@ const std::string& TermsUrl();
 const std::string& Salt();
 
 inline constexpr char NoAdsNotification[] = "Oops! The short video is not ready!";
+/// What the player is told when a service cannot be reached.
+inline constexpr char NoServerNotification[] = "Connect to server failed.";
 
 // The tags of the prop buttons, to which rewards fly.
 inline constexpr char RandomPropTag[] = "RandomPropBtn";
 inline constexpr char CustomPropTag[] = "CustomPropBtn";
 inline constexpr char RocketPropTag[] = "RocketPropBtn";
 
+/// The most rows that a rank list shows.
 inline constexpr int MaxRankListNum = 200;
 inline constexpr int WordPassUnlockedLevel = 26;
+/// The cells of the lucky plate's table.
 inline constexpr int LuckyPlateCellNum = 8;
-inline constexpr int LuckyPlateFullNum = 3;
 
 // The player.
 inline constexpr char PlayerID[] = "PlayerID";
@@ -140,7 +143,6 @@ inline constexpr char DayRevenueValue[] = "DayRevenueValue";
 inline constexpr char PreviousEventIndex[] = "PreviousEventIndex";
 
 // Things that happen once.
-inline constexpr StoredFlag IsShowRemoveSale{"IsShowRemoveSale", false};
 inline constexpr StoredFlag IsFirstFindExtralWord{"IsFirstFindExtralWord", true};
 inline constexpr StoredFlag IsFirstUseProp{"IsFirstUseProp", true};
 inline constexpr StoredFlag IsGuideScoreSuccess{"IsGuideScoreSuccess", false};

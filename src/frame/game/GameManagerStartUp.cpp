@@ -11,6 +11,7 @@
 #include "services/ads/AdsWrapper.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/social/FacebookLogin.h"
+#include "services/social/FacebookLoginPanel.h"
 
 namespace lumi {
 namespace {
@@ -50,6 +51,7 @@ void GameManager::Start() {
 
 // The social login is kept between runs, but the account's name, picture and friends may have changed since.
 void GameManager::RefreshSocialProfile() {
+    PayLoginReward();
     FacebookLogin::RequestUserInfo(true, {this, [] { NetModule::Instance().Login(); }});
 }
 

@@ -9,6 +9,7 @@
 #include "frame/define/GameDefine.h"
 #include "frame/dialogs/UIManager.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
+#include "frame/util/Util.h"
 #include "sdk/Settings.h"
 #include "sdk/SocialSdk.h"
 
@@ -55,7 +56,11 @@ void FacebookLogin::Login(Action callback) {
     IsLoggingIn() = true;
     Sdk().LogIn({"public_profile", "email", "user_friends"}, Action::Unowned([callback = std::move(callback)] {
                     IsLoggingIn() = false;
-                    if (!Sdk().IsLoggedIn()) return Log("FacebookLogin cancelled");
+                    if (!Sdk().IsLoggedIn()) {
+                        // Offline, the network answers before any sheet shows: the player is told why.
+                        if (!Util::NetAvailable()) ShowToast(GameDefine::NoServerNotification);
+                        return Log("FacebookLogin cancelled");
+                    }
                     PlayerPrefsUtil::SetInt(GameDefine::UseFbPicture, 1);
                     NetModule::Instance().UpdateFBStatus();
                     callback();
