@@ -1,12 +1,8 @@
-#include "crossword/WordRegion.h"
-#include "crossword/wheel/Pan.h"
-#include "crossword/wheel/TextTipPreview.h"
-#include "data/player/PlayerDataModule.h"
 #include "frame/define/GameDefine.h"
-#include "frame/game/GameManager.h"
 #include "frame/game/GameSceneManager.h"
 #include "play/SocialTest.h"
 #include "support/Contrast.h"
+#include "support/CrossPlayer.h"
 #include "support/LinePlayer.h"
 
 // Letters that stand on a colour or a picture read on the pixels around their strokes, at 4.5:1 or, for large heavy
@@ -18,17 +14,7 @@ namespace {
 struct ColouredGroundLookTest : SocialTest {
     /// Opens a crossword level as its play button does, and holds a swipe over its wheel's first two letters.
     void SwipeHalfAWord(const std::string& level) {
-        PlayerDataModule::Instance().SetCurrentLevel(level);
-        GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
-        ASSERT_TRUE(WaitUntil([&] {
-            const auto* board = dynamic_cast<const WordRegion*>(WordRegionBase::Instance().Get());
-            return board && board->LevelID() == level && board->CurGameState == GameState::Start;
-        })) << level;
-        Wait(0.5);
-        for (int tries = 0; tries < 5 && !OpenDialogs().empty(); ++tries) {
-            Script().Back();
-            Wait(1);
-        }
+        ASSERT_TRUE(CrossPlay::OpenLevel(*this, level)) << level;
         const Pan& pan = WordRegionBase::Instance()->GetPan();
         Script().Down(CenterOf(pan.Letters().at(0)->GetNode()));
         Script().Move(CenterOf(pan.GetNode()));
@@ -69,12 +55,22 @@ struct Letters {
     float share;
 };
 
+using Reach = std::function<void(ColouredGroundLookTest&)>;
+
 /// A screen, how it is reached, and the texts on colour that it shows.
 struct Ground {
     std::string name;
-    std::function<void(ColouredGroundLookTest&)> reach;
+    Reach reach;
     std::vector<Letters> texts;
 };
+
+/// A screen that a tap on the home screen opens, at this level.
+Reach Tapping(int level, std::string button, double wait) {
+    return [=](ColouredGroundLookTest& test) {
+        test.StartAtLevel(level);
+        test.Tap(button, wait);
+    };
+}
 
 std::vector<Ground> Grounds() {
     std::vector<Ground> grounds;
@@ -111,12 +107,8 @@ std::vector<Ground> Grounds() {
     grounds.push_back({"home",
                        [](ColouredGroundLookTest& test) { test.StartAtLevel(30); },
                        {"Middle/Title", "LevelBtn/Text", "DailyGameBtn/Text", "DailyMonthText"}});
-    grounds.push_back({"settings",
-                       [](ColouredGroundLookTest& test) {
-                           test.StartAtLevel(30);
-                           test.Tap("SettingBtn", 1);
-                       },
-                       {"OnMark", "PrivacyPolicyBtn/Text", "TermsOfUseBtn/Text"}});
+    grounds.push_back(
+        {"settings", Tapping(30, "SettingBtn", 1), {"OnMark", "PrivacyPolicyBtn/Text", "TermsOfUseBtn/Text"}});
     grounds.push_back({"rank",
                        [](ColouredGroundLookTest& test) {
                            test.StartAtLevel(30);
@@ -124,24 +116,10 @@ std::vector<Ground> Grounds() {
                            test.Tap("RankListBtn", 3);
                        },
                        {"SelfRank/NameText", "SelfRank/ScoreText", "Tabs/WeekRankBtn/Text"}});
-    grounds.push_back({"tasks",
-                       [](ColouredGroundLookTest& test) {
-                           test.StartAtLevel(30);
-                           test.Tap("TaskBtn", 2);
-                       },
-                       {"Tabs/DailyTabBtn/Text", "Tabs/WeeklyTabBtn/Text"}});
-    grounds.push_back({"daily",
-                       [](ColouredGroundLookTest& test) {
-                           test.StartAtLevel(20);
-                           test.Tap("DailyGameBtn", 3);
-                       },
-                       {"Date/MonthText", "Date/DayText", "Need/NeedText"}});
-    grounds.push_back({"events",
-                       [](ColouredGroundLookTest& test) {
-                           test.StartAtLevel(30);
-                           test.Tap("ActivityBtn", 2);
-                       },
-                       {"WordSearch/PlayBtn/Text", "WordSearch/Sample/Tile/Letter"}});
+    grounds.push_back({"tasks", Tapping(30, "TaskBtn", 2), {"Tabs/DailyTabBtn/Text", "Tabs/WeeklyTabBtn/Text"}});
+    grounds.push_back({"daily", Tapping(20, "DailyGameBtn", 3), {"Date/MonthText", "Date/DayText", "Need/NeedText"}});
+    grounds.push_back(
+        {"events", Tapping(30, "ActivityBtn", 2), {"WordSearch/PlayBtn/Text", "WordSearch/Sample/Tile/Letter"}});
     return grounds;
 }
 
