@@ -120,6 +120,19 @@ std::vector<Ground> Grounds() {
     grounds.push_back({"daily", Tapping(20, "DailyGameBtn", 3), {"Date/MonthText", "Date/DayText", "Need/NeedText"}});
     grounds.push_back(
         {"events", Tapping(30, "ActivityBtn", 2), {"WordSearch/PlayBtn/Text", "WordSearch/Sample/Tile/Letter"}});
+    grounds.push_back({"search",
+                       [](ColouredGroundLookTest& test) {
+                           Tapping(30, "ActivityBtn", 2)(test);
+                           test.Tap("WordSearch/PlayBtn", 3);
+                       },
+                       {"Theme/ThemeTitle"}});
+    grounds.push_back({"sale",
+                       [](ColouredGroundLookTest& test) {
+                           test.StartAtLevel(30);
+                           ASSERT_TRUE(CrossPlay::OpenLevel(test, "30"));
+                           test.Tap("PurchaseBtn", 1.5);
+                       },
+                       {{"Tip/TipText", 0.8f}, {"Tip/Value", 0.8f}}});
     return grounds;
 }
 
