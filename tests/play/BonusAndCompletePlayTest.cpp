@@ -1,7 +1,6 @@
 #include "crossword/bonus/BonusWordPanel.h"
 #include "crossword/dictionary/DictionaryPanel.h"
 #include "data/player/PlayerDataModule.h"
-#include "engine/platform/WriteWatch.h"
 #include "engine/ui/Text.h"
 #include "support/CrossPlayer.h"
 #include "support/GameTest.h"
@@ -16,13 +15,6 @@ public:
     /// The progress of a daily task and of its weekly twin.
     static std::pair<int, int> Tasks(TaskType daily) {
         return {Player().GetTaskBean(daily).Progress, Player().GetTaskBean(TaskAt(TaskIndex(daily), false)).Progress};
-    }
-
-    /// Kills the game right after the first commit of the preferences for which `now` holds.
-    static void KillAfterCommit(std::function<bool()> now) {
-        Run::Provide(std::make_shared<WriteWatch>(WriteWatch{[now = std::move(now)](std::string_view what) {
-            if (what == "preferences" && now()) KillNow();
-        }}));
     }
 
     void EnterLevel13() {
@@ -93,7 +85,7 @@ TEST_F(BonusAndCompletePlayTest, ABonusWordIsListedAndLookedUpAndTheLevelEndsInI
 TEST_F(BonusAndCompletePlayTest, ABonusWordThatAKilledGameCountedIsKeptAndCountsOnce) {
     PlayUntilKilled([this] {
         EnterLevel13();
-        KillAfterCommit([] { return true; });
+        KillAfterWrite("preferences");
         Swipe("per");
     });
     EnterLevel13();
@@ -112,7 +104,7 @@ TEST_F(BonusAndCompletePlayTest, ALevelKilledAsItPaysItsBonusCoinsCountsItsBonus
     PlayUntilKilled([this, piggy] {
         EnterLevel13();
         Swipe("per");
-        KillAfterCommit([piggy] { return Player().PiggyBankCoins() != piggy; });
+        KillAfterWrite("preferences", [piggy] { return Player().PiggyBankCoins() != piggy; });
         for (const std::string& answer : CrossPlay::OpenAnswers()) Swipe(answer);
         Wait(10);
     });

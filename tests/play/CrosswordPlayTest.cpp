@@ -221,9 +221,7 @@ TEST_F(CrosswordPlay, LevelTwelveGreetsWithItsGift) {
 TEST_F(CrosswordPlay, TheBonusWordTipHoldsTheLevelsOfferBackUntilItIsConfirmed) {
     for (const auto& [width, height] : kLookSizes) {
         const TempFolder player;
-        options.dataDir = player.Path();
-        options.width = width;
-        options.height = height;
+        NewPlayerAt(player, {width, height});
         StartAtLevel(23);
         GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
         ASSERT_TRUE(InPlay());

@@ -124,30 +124,13 @@ TEST_F(PassPlay, TheSaleOffersItselfOnTheFirstOpeningOfASeason) {
 TEST_F(PassPlay, TheCloseButtonComesAfterTheShowAndLeavesBeforeTheClose) {
     for (const auto& [width, height] : kLookSizes) {
         const TempFolder player;
-        options.dataDir = player.Path();
-        options.width = width;
-        options.height = height;
+        NewPlayerAt(player, {width, height});
         StartSeason(0);
         // The home screen leaves first.
         Tap("WordPassBtn/Btn", 0);
         ASSERT_TRUE(WaitUntil([this] { return IsOpen(WordPassPanel::kPath); }, 2));
-        const std::string where = fmt::format("{}x{}", width, height);
-        WordPassPanel& panel = *All<WordPassPanel>().at(0);
-        const auto x = [&] { return WindowRectOf(panel.m_CloseBtn->GetNode()).min.x * 1080 / width; };
-        const float hidden = x();
-        Wait(0.38);
-        EXPECT_NEAR(x(), hidden, 1) << where << ": while the panel shows";
-        Wait(0.5);
-        const float shown = x();
-        EXPECT_NEAR(shown - hidden, 150, 1) << where;
-
-        Tap("WordPassPanel/Content/CloseBtn", 0.25);
-        const auto alpha = [&] { return panel.GetNode().Get<CanvasGroup>()->Alpha(); };
-        EXPECT_EQ(alpha(), 1) << where << ": the button is still leaving";
-        EXPECT_LT(x(), shown - 20) << where;
-        Wait(0.4);
-        EXPECT_LT(alpha(), 0.9) << where << ": then the panel fades";
-        EXPECT_TRUE(WaitUntil([this] { return !IsOpen(WordPassPanel::kPath); }, 1)) << where;
+        ExpectCloseButtonAroundTheAnimations(*All<WordPassPanel>().at(0), "WordPassPanel/Content/CloseBtn",
+                                             WordPassPanel::kPath, width);
         Quit();
     }
 }

@@ -42,6 +42,8 @@ void DailyWordRegion::ShowRewardBoxAni() {
 
 void DailyWordRegion::OpenRewardBox() {
     const Ref<DailyRewardBox> box = m_CurRewardBox;
+    // The cards are owed in the frame that takes the box off the board.
+    DailyRewardBoxPanel::Deal();
     UIManager::Instance().ShowUI(DailyRewardBoxPanel::kPath, {Ref<Node>(box->m_TurntableRect)});
     if (LevelHistory* history = History()) history->specialCell.reset();
     SaveLevelHistory(false);
