@@ -218,6 +218,30 @@ TEST_P(RewardBoxKillTest, AGameKilledWithTheRewardBoxOpenOffersItsCardsAgainUnti
 INSTANTIATE_TEST_SUITE_P(Moments, RewardBoxKillTest, testing::ValuesIn(kBoxKills),
                          [](const testing::TestParamInfo<BoxKill>& info) { return info.param.name; });
 
+// The box opens as its letter lands, a moment after the word that shows it is kept: a game killed in between opens the
+// box at the next play of the board, once.
+TEST_F(DailyPlayTest, AGameKilledBeforeTheBoxsLetterLandedOpensTheBoxAtTheNextPlay) {
+    options.now = *DateTime::Parse("2026-03-10T10:00:00Z");
+    PlayUntilKilled([this] {
+        OpenDaily();
+        KillAfterWrite("preferences", [] {
+            const DailyRewardBox* box = Board().CurRewardBox();
+            return box && Board().GetLetterCellByIntVector2(box->InV2Index, true)->IsDataShow;
+        });
+        PlayToTheRewardBox();
+    });
+    OpenDaily();
+    EXPECT_FALSE(IsOpen(DailyRewardBoxPanel::kPath));
+    Tap("PlayButton", 3);
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen(DailyRewardBoxPanel::kPath); }, 3));
+    OpenOneCard();
+    Script().Back();
+    Wait(2);
+    Tap("PlayButton", 3);
+    EXPECT_FALSE(IsOpen(DailyRewardBoxPanel::kPath));
+    EXPECT_FALSE(Board().CurRewardBox());
+}
+
 // The first play of the day stores a fresh record of the level; a game killed before the free letter and the box
 // came gives both at the next play.
 TEST_F(DailyPlayTest, TheFirstPlayOfTheDayKilledBeforeItsFreeLetterGivesItAndTheBoxAtTheNextPlay) {
