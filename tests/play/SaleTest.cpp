@@ -92,9 +92,7 @@ TEST_F(SaleTest, TheDialogShowsWhatAnOfferHoldsInARoomThatFitsIt) {
     for (const auto& [width, height] : kLookSizes) {
         for (const Case& offer : {Case{"limit_offer_8", "rockets"}, Case{"limit_offer_13", "no_ads"}}) {
             const TempFolder player;
-            options.dataDir = player.Path();
-            options.width = width;
-            options.height = height;
+            NewPlayerAt(player, {width, height});
             StartAtLevel(30);
             Offer(offer.id, 3600 * 20);
             Wait(1.5);

@@ -128,9 +128,7 @@ TEST_F(SwipePlayTest, TheBackButtonLeavesWhileTheLastWordSettles) {
     for (int i = 0; i < std::ssize(kLookSizes); ++i) {
         const auto [width, height] = kLookSizes[i];
         const TempFolder player;
-        options.dataDir = player.Path();
-        options.width = width;
-        options.height = height;
+        NewPlayerAt(player, {width, height});
         Store(GameDefine::PlayerMoney, 1000);
         Store(GameDefine::CurrentSwipeLevel, 2);
         StartAtEventList();

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "services/offerwall/TapjoyOfferwall.h"
 
 #include "engine/platform/Sqlite.h"
@@ -6,6 +8,7 @@
 #include "frame/dialogs/UIManager.h"
 #include "sdk/local/LocalOfferwall.h"
 #include "support/GameTest.h"
+#include "support/PowerCut.h"
 
 namespace lumi {
 namespace {
@@ -83,9 +86,7 @@ TEST_F(OfferwallTest, ASpendThatCannotBeSavedIsNotAskedForAndAKilledGameLosesNoC
         LaunchQuietly();
         CompleteOffer();
         RefuseSpendsOnDisk(true);
-        Run::Provide(std::make_shared<WriteWatch>(WriteWatch{[](std::string_view what) {
-            if (what == "offerwall.json") KillNow();
-        }}));
+        KillAfterWrite("offerwall.json");
         Tap("CloseButton", 1);
         Offerwall().UpdateRewardedBalance();
         Wait(2);
@@ -93,6 +94,32 @@ TEST_F(OfferwallTest, ASpendThatCannotBeSavedIsNotAskedForAndAKilledGameLosesNoC
     });
 
     RefuseSpendsOnDisk(false);
+    LaunchQuietly();
+    Offerwall().UpdateRewardedBalance();
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 2));
+    Wait(1);
+    EXPECT_TRUE(ShowsText("+50 coins"));
+}
+
+// A spend is on the disk itself before the service hears of it: a power cut as the service takes the coins keeps them
+// owed.
+TEST_F(OfferwallTest, APowerCutAsTheServiceTakesTheCoinsKeepsThemOwed) {
+    LaunchQuietly();
+    PlayUntilKilled([this] {
+        PowerCut power;
+        LaunchQuietly();
+        CompleteOffer();
+        Run::Provide(std::make_shared<WriteWatch>(WriteWatch{[&power](std::string_view what) {
+            if (what == "offerwall.json" && Prefs().HasKey("OfferCoinsSpending")) {
+                if (!power.Cut()) _exit(5);
+                KillNow();
+            }
+        }}));
+        Tap("CloseButton", 1);
+        Offerwall().UpdateRewardedBalance();
+        Wait(2);
+    });
+
     LaunchQuietly();
     Offerwall().UpdateRewardedBalance();
     ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 2));

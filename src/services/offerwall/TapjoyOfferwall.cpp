@@ -120,7 +120,7 @@ void TapjoyOfferwall::OnBalance(const OfferwallSdk::Balance& balance) {
     // saved is not asked for, and the next check offers the balance again.
     const int amount = balance.amount;
     PlayerPrefsUtil::SetInt(kSpendingKey, amount);
-    if (!Prefs().Commit()) return;
+    if (!Prefs().CommitToDisk()) return;
     Sdk().Spend(amount, {this, [amount](const OfferwallSdk::Balance& answer) {
                              PlayerPrefsUtil::DeleteKey(kSpendingKey);
                              if (!answer.error.empty()) return LogNotice("spend failed: " + answer.error);

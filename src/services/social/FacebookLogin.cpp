@@ -54,9 +54,12 @@ void FacebookLogin::Login(Action callback) {
     if (!Sdk().IsInitialized()) return ShowToast("Facebook is not initialized");
     if (Sdk().IsLoggedIn() || IsLoggingIn()) return;
     IsLoggingIn() = true;
+    // The network answers on a later frame, after this frame's commit has kept the mark.
+    PlayerPrefsUtil::SetInt(KeyLoginUnderWay, 1);
     Sdk().LogIn({"public_profile", "email", "user_friends"}, Action::Unowned([callback = std::move(callback)] {
                     IsLoggingIn() = false;
                     if (!Sdk().IsLoggedIn()) {
+                        PlayerPrefsUtil::DeleteKey(KeyLoginUnderWay);
                         // Offline, the network answers before any sheet shows: the player is told why.
                         if (!Util::NetAvailable()) ShowToast(GameDefine::NoServerNotification);
                         return Log("FacebookLogin cancelled");
@@ -65,6 +68,16 @@ void FacebookLogin::Login(Action callback) {
                     NetModule::Instance().UpdateFBStatus();
                     callback();
                 }));
+}
+
+bool FacebookLogin::ResumeUnfinishedLogin() {
+    if (PlayerPrefsUtil::GetInt(KeyLoginUnderWay) == 0) return false;
+    if (!isFBLoggedIn()) {
+        PlayerPrefsUtil::DeleteKey(KeyLoginUnderWay);
+        return false;
+    }
+    PlayerPrefsUtil::SetInt(GameDefine::UseFbPicture, 1);
+    return true;
 }
 
 void FacebookLogin::Logout(const Action& callback) {

@@ -28,10 +28,15 @@ void PayLoginReward() {
     PlayerPrefsUtil::SetInt(GameDefine::FacebookReward, 1);
 }
 
-void FinishSocialLogin() {
+void TakeSocialName() {
     if (const std::string* name = FacebookLogin::Find(FacebookLogin::KeyFbName)) {
         PlayerDataModule::Instance().SetName(*name);
     }
+    PlayerPrefsUtil::DeleteKey(FacebookLogin::KeyLoginUnderWay);
+}
+
+void FinishSocialLogin() {
+    TakeSocialName();
     NetModule::Instance().Login({}, true);
     GameSceneManager::Instance().LoadScene("LoadFacebook", {}, {}, true);
 }

@@ -23,6 +23,8 @@ private:
     void OnLoginButtonClick();
 };
 
+/// Takes the account's name, which ends the login.
+void TakeSocialName();
 /// After a social login: takes the account's name, logs in to the game's server and shows the short loading scene.
 /// Needs nothing that could go away before it runs.
 void FinishSocialLogin();

@@ -52,9 +52,7 @@ TEST_F(DailyLookTest, FoundWordsCarryLettersThatReadOnTheirColour) {
 TEST_F(DailyLookTest, EveryDayOfTheCalendarIsAFingersTouchHigh) {
     for (const auto& [width, height] : kLookSizes) {
         const TempFolder player;
-        options.dataDir = player.Path();
-        options.width = width;
-        options.height = height;
+        NewPlayerAt(player, {width, height});
         OpenDaily();
         const std::string where = fmt::format("{}x{}", width, height);
         const float units = 1080.0f / static_cast<float>(width);
