@@ -103,22 +103,31 @@ void AudioSource::Play(const Ref<AudioClip>& clip, bool loop) {
 
 void AudioSource::Stop() {
     m_State = State::Stopped;
-    if (IsStreamed()) Mix_HaltMusic();
-    else if (IsAudible()) Mix_HaltChannel(m_Channel);
+    if (IsStreamed()) {
+        Mix_HaltMusic();
+    } else if (IsAudible()) {
+        Mix_HaltChannel(m_Channel);
+    }
 }
 
 void AudioSource::Pause() {
     if (!IsPlaying()) return;
     m_State = State::Paused;
-    if (IsStreamed()) Mix_PauseMusic();
-    else if (IsAudible()) Mix_Pause(m_Channel);
+    if (IsStreamed()) {
+        Mix_PauseMusic();
+    } else if (IsAudible()) {
+        Mix_Pause(m_Channel);
+    }
 }
 
 void AudioSource::UnPause() {
     if (m_State != State::Paused) return;
     m_State = State::Playing;
-    if (IsStreamed()) Mix_ResumeMusic();
-    else if (IsAudible()) Mix_Resume(m_Channel);
+    if (IsStreamed()) {
+        Mix_ResumeMusic();
+    } else if (IsAudible()) {
+        Mix_Resume(m_Channel);
+    }
 }
 
 bool AudioSource::IsPlaying() const {
@@ -128,8 +137,11 @@ bool AudioSource::IsPlaying() const {
 
 void AudioSource::SetVolume(float volume) {
     m_Volume = std::clamp(volume, 0.0f, 1.0f);
-    if (IsStreamed()) Mix_VolumeMusic(RoundToInt(m_Volume * MIX_MAX_VOLUME));
-    else if (IsAudible()) Mix_Volume(m_Channel, RoundToInt(m_Volume * MIX_MAX_VOLUME));
+    if (IsStreamed()) {
+        Mix_VolumeMusic(RoundToInt(m_Volume * MIX_MAX_VOLUME));
+    } else if (IsAudible()) {
+        Mix_Volume(m_Channel, RoundToInt(m_Volume * MIX_MAX_VOLUME));
+    }
 }
 
 }  // namespace lumi
