@@ -54,6 +54,8 @@ public:
     void ReleasePixels();
     /// Where the picture is read from; empty for one made in memory.
     const std::filesystem::path& File() const { return m_File; }
+    /// A photograph has no clear pixels.
+    bool IsPhotograph() const { return m_File.extension() == ".jpg"; }
 
 private:
     std::filesystem::path m_File;
