@@ -78,6 +78,7 @@ void WordRegion::OnStart() {
 void WordRegion::LoadLevel(bool isFirst) {
     m_IsFirstLoadLevel = isFirst;
     m_IsLeaving = false;
+    m_FollowUpAfterTip = false;
     UpdateVideoBtnState();
     IsPlayOldLevel = LevelNumber(m_LevelID) < PlayerDataModule::Instance().CurrentLevelNumber();
     m_gameScenery = DataModule::Instance().GetScenery(m_LevelID);
@@ -156,7 +157,7 @@ Judgement WordRegion::OnCheckAnswer(const std::string& checkWord) {
 
 void WordRegion::CheckBonusLimit() {
     const auto& guide = GuideCrossModeController::Instance();
-    if (m_IsLimitBonusWord && guide) guide->ShowBonusLimitGuide();
+    if (m_IsLimitBonusWord && guide) guide->ShowBonusLimitGuide({this, &WordRegion::OnTipClosed});
 }
 
 bool WordRegion::IsGuideRunning() const {
@@ -189,8 +190,12 @@ void WordRegion::ShowStartAnimationComplete() {
 }
 
 void WordRegion::FollowUp() {
-    // An offer must not cover a tip that waits for its button.
-    if (IsGuideRunning() || IsTipShowing()) return;
+    if (IsGuideRunning()) return;
+    // An offer must not cover a tip that waits for its button: it comes once the tip has gone.
+    if (IsTipShowing()) {
+        m_FollowUpAfterTip = true;
+        return;
+    }
     const int level = PlayerDataModule::Instance().CurrentLevelNumber();
     if (level != 12 || GameDefine::Show12LevelGift.Get()) {
         PurchaseManager::Instance().ShowPopupSaleDialog();
@@ -198,6 +203,10 @@ void WordRegion::FollowUp() {
         PlaySound("daily_reward_dialog_show");
         UIManager::Instance().ShowUI("Prefabs/HandselCoinsPanel");
     }
+}
+
+void WordRegion::OnTipClosed() {
+    if (std::exchange(m_FollowUpAfterTip, false)) DelayedCall(0.3f, {this, &WordRegion::FollowUp});
 }
 
 void WordRegion::OnFindLetterShow(const EventInfo& info) {

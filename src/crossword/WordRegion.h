@@ -65,6 +65,7 @@ private:
     void CloseEvent();
     void ShowStartAnimationComplete();
     void FollowUp();
+    void OnTipClosed();
     void OnFindLetterShow(const EventInfo& info);
     void RefreshAdState();
     void WordDictBtnClick();
@@ -79,6 +80,8 @@ private:
     bool m_IsChangeScenery = false;
     /// The way home has begun; a second tap of back must not start it again.
     bool m_IsLeaving = false;
+    /// The follow-up of the level's start came while a tip waited for its button, and comes after it.
+    bool m_FollowUpAfterTip = false;
     Vector2 m_BackBtnDefaultLPos{0};
     Vector2 m_WordOnlineBtnDefaultLPos{0};
     IntVector2 m_SpecialCell = IntVector2::down;

@@ -9,11 +9,13 @@
 #include "crossword/widgets/PropButton.h"
 #include "engine/core/Strings.h"
 #include "engine/motion/Tweens.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "frame/audio/AudioModule.h"
 #include "frame/bus/EventManager.h"
 #include "frame/effects/EncourageEffect.h"
 #include "frame/game/GameManager.h"
+#include "frame/prefs/PlayerPrefsUtil.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 
 namespace lumi {
@@ -77,13 +79,14 @@ void WordRegionBase::ShowGameComplete(float delayTime) {
             m_DelayShowGameComplete.Kill();
             m_DelayShowGameComplete = DelayedCall(delayTime, {this, &WordRegionBase::DelayShowGameComplete});
         }};
-    if (IsPlayOldLevel) return schedule();
-    if (m_levelHistory && !m_levelHistory->extraList.empty()) {
-        // The bonus coins are stored now; a level that comes back after a kill before its end must not pay them again.
-        LevelHistory paid = *m_levelHistory;
-        paid.extraList.clear();
-        OnSaveLevelHistory(paid.ToJson());
+    if (IsPlayOldLevel || !m_levelHistory) return schedule();
+    // The bonus coins are stored now, with the mark of the level they were paid for: a level that comes back after a
+    // kill before its end still counts its bonus words, and does not pay them again.
+    const std::string& level = m_levelHistory->level;
+    if (Prefs().HasKey(kBonusPaidKey) && PlayerPrefsUtil::GetString(kBonusPaidKey) == level) {
+        return schedule();
     }
+    if (!m_levelHistory->extraList.empty()) PlayerPrefsUtil::SetString(kBonusPaidKey, level);
     m_ExtraWordBtn->CollectExtraCoins(schedule);
 }
 

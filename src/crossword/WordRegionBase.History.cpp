@@ -28,6 +28,8 @@ std::string WordRegionBase::GetLevelHistoryString() {
 void WordRegionBase::SaveLevelHistory(bool isClear) {
     const std::string text = isClear || !m_levelHistory ? std::string() : m_levelHistory->ToJson();
     if (text.empty()) {
+        // The level has counted, and its bonus coins with it.
+        if (isClear) PlayerPrefsUtil::DeleteKey(kBonusPaidKey);
         PauseIdleTimer();
     } else {
         RestartIdleTimer();

@@ -83,14 +83,18 @@ void WordRegionBase::CheckAnswer(const std::string& checkWord) {
 
     std::vector<Vector2> positions = m_TextPreview->GetLetterWorldPosition();
     if (result.isExtra) {
-        PlayerDataModule::Instance().UpdateTaskPair(TaskType::DailyTaskBonusWord, 1);
+        // The word is kept in the frame that counts it, with both its tasks: a game killed before its letters land
+        // would otherwise count them again, or lose one.
+        PlayerDataModule& player = PlayerDataModule::Instance();
+        player.UpdateTaskPair(TaskType::DailyTaskBonusWord, 1);
+        player.UpdateTaskPair(TaskType::DailyTaskWord, 1);
+        SaveExtraWord(checkWord);
+        if (GameDefine::IsFirstFindExtralWord.Get()) GameDefine::IsFirstFindExtralWord.Set(false);
         PlaySound("bonus_word");
         m_TextPreview->FadeOut(false, false, true,
                                {this, [this, checkWord, positions] {
-                                    SaveExtraWord(checkWord);
-                                    AddFindWords(checkWord);
-                                    if (GameDefine::IsFirstFindExtralWord.Get())
-                                        GameDefine::IsFirstFindExtralWord.Set(false);
+                                    // Found as a list, which counts no task again.
+                                    AddFindWords(std::vector{checkWord});
                                     const Ref<ExtraWordBtn> button = m_ExtraWordBtn;
                                     StartRoutine(m_Pan->FlyExtra(m_TextFlyParent, positions, m_ExtraWordBtn->GetNode(),
                                                                  checkWord, kFlyTime, {this, [button] {

@@ -228,6 +228,9 @@ protected:
     Vector2 m_RectParentOffsetMin{0}, m_RectParentOffsetMax{0};
 
 private:
+    /// The level whose bonus coins were paid at its end, kept until the level counts.
+    static constexpr char kBonusPaidKey[] = "BonusCoinsPaidLevel";
+
     // WordRegionBase.cpp
     void PlayRestUI();
     void ClearData();

@@ -60,6 +60,7 @@ void Window::Open(const std::string& title, int width, int height, unsigned flag
     m_Target = m_Window ? SDL_CreateRenderer(m_Window, -1, 0) : nullptr;
     if (!m_Target) Fail(SDL_GetError());
     m_Renderer = std::make_unique<Renderer>(m_Target);
+    m_Unseen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
 bool Window::Draw(const std::function<void(const Renderer&)>& beforeShowing) {
@@ -67,11 +68,20 @@ bool Window::Draw(const std::function<void(const Renderer&)>& beforeShowing) {
     if (!m_Renderer->Draw(beforeShowing != nullptr)) return false;
     if (beforeShowing) beforeShowing(*m_Renderer);
     SDL_RenderPresent(m_Target);
+    // Presenting to no display draws nothing, and nothing else would make the graphics draw: the frames would queue
+    // with their vertices and pictures, about a third of a megabyte each at home.
+    if (m_Unseen) FinishDrawing();
     return true;
 }
 
 int Window::DrawCalls() const {
     return m_Renderer->DrawCalls();
+}
+
+void Window::FinishDrawing() {
+    if (!SDL_GL_GetCurrentContext()) return;
+    using Finish = void (*)();
+    if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
 }
 
 void Window::Play() {

@@ -28,6 +28,8 @@ public:
     /// `beforeShowing` may read the pixels; such a frame is always drawn whole.
     bool Draw(const std::function<void(const Renderer&)>& beforeShowing = {});
     int DrawCalls() const;
+    /// Waits until the graphics have drawn all they were given.
+    static void FinishDrawing();
 
     /// Runs the run's frames at the target rate until the player closes the window, and none while it is minimised.
     void Play();
@@ -43,6 +45,8 @@ private:
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Target = nullptr;
     std::unique_ptr<Renderer> m_Renderer;
+    /// On a display of none, which SDL's offscreen driver gives.
+    bool m_Unseen = false;
     bool m_Minimized = false;
     bool m_Closed = false;
 };

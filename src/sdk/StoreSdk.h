@@ -15,6 +15,8 @@ public:
         std::string id;
         std::string title;
         double price = 0;
+        /// One of "Textures/icons/", for the store's own sheet.
+        std::string icon;
     };
 
     struct Transaction {

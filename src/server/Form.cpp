@@ -32,6 +32,8 @@ Number ReadNumber(const char* name, const std::string& text, Number least, Numbe
 void Form::CheckSignature(std::initializer_list<const char*> signedFields, std::string_view salt) const {
     std::string message;
     for (const char* name : signedFields) message += Text(name, std::string::npos);
+    // Signed as it was sent, and a number on every endpoint.
+    Time();
     message += Text("time");
     message += salt;
 

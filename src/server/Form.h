@@ -27,7 +27,7 @@ public:
 
     explicit Form(Fields fields) : m_Fields(std::move(fields)) {}
 
-    /// The field "sign" must be the MD5 of the named fields, the time and the salt.
+    /// The field "sign" must be the MD5 of the named fields, the time and the salt; the time must be a `Time()`.
     void CheckSignature(std::initializer_list<const char*> signedFields, std::string_view salt) const;
 
     bool Has(const char* name) const { return m_Fields.contains(name); }

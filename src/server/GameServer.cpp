@@ -5,14 +5,13 @@
 #include <httplib.h>
 #include <openssl/ssl.h>
 
-#include <atomic>
 #include <fstream>
-#include <thread>
+#include <optional>
 
 #include "engine/core/Log.h"
+#include "sdk/Settings.h"
 #include "server/Api.h"
-#include "server/Connection.h"
-#include "server/WorkerPool.h"
+#include "server/ConnectionLoop.h"
 
 namespace lumi::server {
 namespace {
@@ -45,27 +44,56 @@ bool IsLoopbackHost(const std::string& host) {
     return host == "localhost";
 }
 
-/// A request carries what logs its player in, so it travels in the clear only on this machine.
+/// A request carries what logs its player in, so it travels in the clear only on this machine. Beyond it, the salt
+/// is what keeps strangers out, so it must be one that the source and `--help` do not show.
 const ServerOptions& Checked(const ServerOptions& options) {
-    if (options.certificate.empty() && !IsLoopbackHost(options.host)) {
+    if (IsLoopbackHost(options.host)) return options;
+    const std::string where = options.host.empty() ? "every address" : options.host;
+    if (options.certificate.empty()) {
         throw std::runtime_error(fmt::format(
             "Plain HTTP is served on a loopback address alone, not on {}: give --certificate and --key for HTTPS.",
-            options.host.empty() ? "every address" : options.host));
+            where));
+    }
+    if (options.salt.empty() || options.salt == Settings().salt) {
+        throw std::runtime_error(fmt::format(
+            "On {} the server needs a salt of its own: set LUMIVANE_SALT to what the players' salt setting holds.",
+            where));
     }
     return options;
 }
 
-std::unique_ptr<httplib::Server> MakeHttp(const ServerOptions& options) {
-    const ConnectionLimits limits{.request = options.requestTime};
-    if (options.certificate.empty()) return std::make_unique<PlainServer>(limits);
-    auto http = std::make_unique<TlsServer>(limits, options.certificate.c_str(), options.key.c_str());
-    if (!http->is_valid()) throw std::runtime_error("The certificate and its key cannot be used.");
-    SSL_CTX* context = http->ssl_context();
-    if (SSL_CTX_set_min_proto_version(context, TLS1_2_VERSION) != 1 || SSL_CTX_set_cipher_list(context, kSuites) != 1) {
+/// The HTTP library as the server uses it: routes, and one request read from a stream and answered there. The
+/// connections are the `ConnectionLoop`'s.
+class Router : public httplib::Server {
+public:
+    bool Serve(httplib::Stream& stream) {
+        bool isClosed = false;
+        return process_request(stream, true, isClosed, nullptr);
+    }
+
+    /// The socket that binding made, which is the caller's from then on.
+    int TakeListening() { return svr_sock_.exchange(INVALID_SOCKET); }
+};
+
+using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+
+TlsContext MakeTls(const ServerOptions& options) {
+    if (options.certificate.empty()) return {nullptr, SSL_CTX_free};
+    TlsContext context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    if (!context || SSL_CTX_use_certificate_chain_file(context.get(), options.certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(context.get(), options.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(context.get()) != 1) {
+        throw std::runtime_error("The certificate and its key cannot be used.");
+    }
+    if (SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) != 1 ||
+        SSL_CTX_set_cipher_list(context.get(), kSuites) != 1) {
         throw std::runtime_error("The encryption cannot be set up.");
     }
-    SSL_CTX_set_options(context, SSL_OP_CIPHER_SERVER_PREFERENCE);
-    return http;
+    SSL_CTX_set_options(context.get(), SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_COMPRESSION |
+                                           SSL_OP_NO_SESSION_RESUMPTION_ON_RENEGOTIATION);
+    // A connection waiting for its client keeps no buffers.
+    SSL_CTX_set_mode(context.get(), SSL_MODE_RELEASE_BUFFERS);
+    return context;
 }
 
 /// The library limits only a body whose length is announced, and not what it unpacks to, so it is counted here.
@@ -134,35 +162,22 @@ void ReuseAddressOnly(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
-/// The library listens with room for only 5 connections not yet accepted. Players connecting at once overflow that,
-/// and the overflow is dropped, to be tried again a second or more later.
-void ListenWithRoom(socket_t socket) {
-    if (socket != INVALID_SOCKET) listen(socket, SOMAXCONN);
-}
-
 }  // namespace
 
 struct GameServer::State {
-    explicit State(const ServerOptions& options) : api(options.database, options.salt), http(MakeHttp(options)) {}
+    explicit State(const ServerOptions& options) : api(options.database, options.salt), tls(MakeTls(options)) {}
 
     Api api;
-    std::unique_ptr<httplib::Server> http;
+    TlsContext tls;
+    Router http;
     std::string origin;
-    socket_t listening = INVALID_SOCKET;
-    std::atomic<bool> hasEnded = false;
-    std::thread listener;
+    std::optional<ConnectionLoop> connections;
 };
 
 GameServer::GameServer(const ServerOptions& options) : m_State(std::make_unique<State>(Checked(options))) {
-    httplib::Server& http = *m_State->http;
-    http.new_task_queue = [threads = options.threads] { return new WorkerPool(threads); };
-    http.set_tcp_nodelay(true);
-    http.set_socket_options([&listening = m_State->listening](socket_t socket) {
-        listening = socket;
-        ReuseAddressOnly(socket);
-    });
+    Router& http = m_State->http;
+    http.set_socket_options(ReuseAddressOnly);
     http.set_payload_max_length(kLargestRequest);
-
     AddRoutes(http, m_State->api, options);
 
     int port = options.port;
@@ -172,23 +187,20 @@ GameServer::GameServer(const ServerOptions& options) : m_State(std::make_unique<
         port = -1;
     }
     if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on {}, port {}.", options.host, options.port));
-    ListenWithRoom(m_State->listening);
+    // The library listens with room for only 5 connections not yet accepted. Players connecting at once overflow
+    // that, and the overflow is dropped, to be tried again a second or more later.
+    const int listening = http.TakeListening();
+    listen(listening, SOMAXCONN);
 
     const bool isIpv6 = options.host.find(':') != std::string::npos;
     m_State->origin = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
                                   isIpv6 ? "[" + options.host + "]" : options.host, port);
-    m_State->listener = std::thread([&state = *m_State] {
-        state.http->listen_after_bind();
-        state.hasEnded = true;
-    });
+    m_State->connections.emplace(listening, m_State->tls.get(), ConnectionLimits{.request = options.requestTime},
+                                 kLargestRequest, options.threads,
+                                 [&http](httplib::Stream& stream) { return http.Serve(stream); });
 }
 
-GameServer::~GameServer() {
-    // A stop that comes before the listener has begun would be lost.
-    while (!m_State->http->is_running() && !m_State->hasEnded) std::this_thread::yield();
-    m_State->http->stop();
-    m_State->listener.join();
-}
+GameServer::~GameServer() = default;
 
 std::string GameServer::BaseUrl() const {
     return m_State->origin + kBasePath;

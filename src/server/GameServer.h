@@ -20,8 +20,9 @@ struct ServerOptions {
     bool consentRegion = false;
     /// When set, the files "head_<n>.png" in it stand in for the pictures of a social network.
     std::filesystem::path standInPictures;
-    /// The most connections served at once; a worker is made for each as it comes, up to this, and kept.
-    int threads = 256;
+    /// The most whole requests served at once; a worker is made for each as it comes, up to this, and kept. Requests
+    /// are gathered apart from them, however many connections there are.
+    int threads = 32;
     /// How long a request may take to arrive whole, from its connection.
     std::chrono::milliseconds requestTime{10'000};
 };

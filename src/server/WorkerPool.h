@@ -1,35 +1,42 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace lumi::server {
 
-/// The server's workers, one for each connection being served. A worker is made when a connection finds none free, up
-/// to a most, and kept for later connections: slow clients hold only the workers they take, while the others get
-/// fresh ones, and a quiet server holds no more threads than it once needed.
-class WorkerPool : public httplib::TaskQueue {
+/// The server's workers, each serving one whole request at a time. A worker is made when a request finds none free,
+/// up to a most, and ends after a while without work, so that a quiet server holds only the one made with the pool.
+/// When another cannot be started, the request waits for one of those there are.
+class WorkerPool {
 public:
-    explicit WorkerPool(std::size_t most) : m_Most(most) {}
+    /// Throws when not even the first worker can be started.
+    explicit WorkerPool(std::size_t most);
+    ~WorkerPool() { Shutdown(); }
 
-    void enqueue(std::function<void()> job) override;
+    void Enqueue(std::function<void()> job);
     /// Lets the workers finish what is queued, and joins them.
-    void shutdown() override;
+    void Shutdown();
 
 private:
-    void Work();
+    using Workers = std::list<std::thread>;
+
+    void Start();
+    void Work(Workers::iterator self);
+    /// Joins the workers that have ended.
+    void JoinEnded();
 
     const std::size_t m_Most;
     std::mutex m_Mutex;
     std::condition_variable m_Woken;
     std::deque<std::function<void()>> m_Jobs;
-    std::vector<std::thread> m_Workers;
+    Workers m_Workers;
+    std::vector<std::thread> m_Ended;
     std::size_t m_Idle = 0;
     bool m_IsShutDown = false;
 };

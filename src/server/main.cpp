@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "sdk/Settings.h"
+#include "server/ConnectionLoop.h"
 #include "server/GameServer.h"
 
 namespace {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
+        lumi::server::ConnectionLoop::RaiseDescriptorLimit();
         const sigset_t stopSignals = HoldStopSignals();
         const lumi::server::GameServer server(options);
         fmt::print("Serving {}\n", server.BaseUrl());

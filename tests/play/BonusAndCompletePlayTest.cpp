@@ -2,6 +2,7 @@
 #include "crossword/dictionary/DictionaryPanel.h"
 #include "data/player/PlayerDataModule.h"
 #include "engine/ui/Text.h"
+#include "support/CrossPlayer.h"
 #include "support/GameTest.h"
 
 namespace lumi {
@@ -11,6 +12,10 @@ namespace {
 class BonusAndCompletePlayTest : public GameTest {
 public:
     static PlayerDataModule& Player() { return PlayerDataModule::Instance(); }
+    /// The progress of a daily task and of its weekly twin.
+    static std::pair<int, int> Tasks(TaskType daily) {
+        return {Player().GetTaskBean(daily).Progress, Player().GetTaskBean(TaskAt(TaskIndex(daily), false)).Progress};
+    }
 
     void EnterLevel13() {
         StartAtLevel(13);
@@ -73,6 +78,43 @@ TEST_F(BonusAndCompletePlayTest, ABonusWordIsListedAndLookedUpAndTheLevelEndsInI
     if (Shows("StandInInterstitial")) TapAt({540, 960});
     ASSERT_TRUE(WaitUntil([this] { return ShowsText("LEVEL 14") && !Shows("CompletePanel/NextBtn"); }, 5));
     EXPECT_EQ(Player().Money(), coins + gift);
+}
+
+// The word and the tasks it counts are kept in one commit: a game killed at that commit finds the word again as
+// found, and counts its tasks once.
+TEST_F(BonusAndCompletePlayTest, ABonusWordThatAKilledGameCountedIsKeptAndCountsOnce) {
+    PlayUntilKilled([this] {
+        EnterLevel13();
+        KillAfterWrite("preferences");
+        Swipe("per");
+    });
+    EnterLevel13();
+    EXPECT_EQ(TextOf("ExtraWordBtn/ShakeRect/Btn/Count/NumText"), "1");
+    Swipe("per");
+    EXPECT_EQ(Tasks(TaskType::DailyTaskBonusWord), std::pair(1, 1));
+    EXPECT_EQ(Tasks(TaskType::DailyTaskWord), std::pair(1, 1));
+    EXPECT_EQ(TextOf("ExtraWordBtn/ShakeRect/Btn/Count/NumText"), "1");
+}
+
+// Killed as it pays the bonus coins, a level completes on return with its bonus word counted and its coins paid once.
+TEST_F(BonusAndCompletePlayTest, ALevelKilledAsItPaysItsBonusCoinsCountsItsBonusWordsOnReturn) {
+    EnterLevel13();
+    const int points = Player().IntelligenceNum();
+    const int piggy = Player().PiggyBankCoins();
+    PlayUntilKilled([this, piggy] {
+        EnterLevel13();
+        Swipe("per");
+        KillAfterWrite("preferences", [piggy] { return Player().PiggyBankCoins() != piggy; });
+        for (const std::string& answer : CrossPlay::OpenAnswers()) Swipe(answer);
+        Wait(10);
+    });
+    EnterLevel13();
+    ASSERT_TRUE(WaitUntil([this] { return Shows("CompletePanel/NextBtn"); }, 20));
+    // Two coins for the bonus word.
+    EXPECT_EQ(Player().PiggyBankCoins(), piggy + 2);
+    // Four answers and one bonus word, at a point each in the first scenery.
+    EXPECT_EQ(Player().IntelligenceNum(), points + 5);
+    EXPECT_EQ(Tasks(TaskType::DailyTaskEnergy), std::pair(5, 5));
 }
 
 }  // namespace

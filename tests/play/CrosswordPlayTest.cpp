@@ -14,6 +14,7 @@
 #include "frame/game/GameManager.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "sdk/local/LocalAnalytics.h"
+#include "support/Contrast.h"
 #include "support/CrossPlayer.h"
 #include "support/CrosswordTest.h"
 
@@ -213,6 +214,25 @@ TEST_F(CrosswordPlay, LevelTwelveGreetsWithItsGift) {
     ASSERT_TRUE(InPlay());
     Wait(0.5);
     EXPECT_TRUE(IsOpen("Prefabs/HandselCoinsPanel"));
+}
+
+// Level 23 is the first whose words all have four letters or more: its tip on bonus words comes first, and the sale
+// offer that is due at its start follows once the tip is confirmed.
+TEST_F(CrosswordPlay, TheBonusWordTipHoldsTheLevelsOfferBackUntilItIsConfirmed) {
+    for (const auto& [width, height] : kLookSizes) {
+        const TempFolder player;
+        NewPlayerAt(player, {width, height});
+        StartAtLevel(23);
+        GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+        ASSERT_TRUE(InPlay());
+        const std::string where = fmt::format("{}x{}", width, height);
+        ASSERT_TRUE(WaitUntil([this] { return Shows("ShowTipGuide/TipPanel/GotIT"); }, 3)) << where;
+        Wait(1);
+        EXPECT_FALSE(IsOpen("Prefabs/SaleDialog")) << where << ": over the tip";
+        Tap("ShowTipGuide/TipPanel/GotIT", 0);
+        EXPECT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/SaleDialog"); }, 2)) << where;
+        Quit();
+    }
 }
 
 TEST_F(CrosswordPlay, TheBackButtonOfTheLevelCompletePanelGoesHomeWithTheLevelPassed) {

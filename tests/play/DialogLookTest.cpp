@@ -142,6 +142,8 @@ TEST_F(DialogLookTest, TheRewardBoxHoldsItsCardsOnAPanelWithFullSizedButtons) {
              {Ref<Node>(box.TipBtn->GetNode()), Ref<Node>(box.CloseBtn->GetNode()), box.CardList[0]->WatchAds}) {
             EXPECT_GE(TouchSide(*button), skin::kTouchSize) << button->Path();
         }
+        // Closed, so that the next size deals anew rather than offering these cards again.
+        Tap("CloseBtn", 1);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "data/player/PlayerDataModule.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "frame/dialogs/FullScreenDialog.h"
 #include "frame/dialogs/UIManager.h"
 #include "support/GameTest.h"
 
@@ -40,6 +42,29 @@ public:
         for (float y = 1700; y >= 500; y -= 100) points.push_back({540, y});
         Stroke(points);
         Wait(1);
+    }
+
+    /// For a page whose close button keeps out of its show and close animations, just opened in a window `width`
+    /// pixels wide: the button slides 150 units in once the page has shown, and on a tap slides out before the page
+    /// fades and closes.
+    void ExpectCloseButtonAroundTheAnimations(const FullScreenDialog& page, std::string_view closeButton,
+                                              std::string_view path, int width) {
+        const std::string where = fmt::format("{} at {} wide", path, width);
+        const auto x = [&] { return WindowRectOf(page.m_CloseBtn->GetNode()).min.x * 1080 / width; };
+        const float hidden = x();
+        Wait(0.38);
+        EXPECT_NEAR(x(), hidden, 1) << where << ": while the page shows";
+        Wait(0.5);
+        const float shown = x();
+        EXPECT_NEAR(shown - hidden, 150, 1) << where;
+
+        Tap(closeButton, 0.25);
+        const auto alpha = [&] { return page.GetNode().Get<CanvasGroup>()->Alpha(); };
+        EXPECT_EQ(alpha(), 1) << where << ": the button is still leaving";
+        EXPECT_LT(x(), shown - 20) << where;
+        Wait(0.4);
+        EXPECT_LT(alpha(), 0.9) << where << ": then the page fades";
+        EXPECT_TRUE(WaitUntil([&] { return !IsOpen(path); }, 1)) << where;
     }
 
     /// Taps the same button several times within a few frames.

@@ -1,7 +1,9 @@
 #include "economy/pass/WordPassPanel.h"
 #include "engine/core/Run.h"
 #include "engine/platform/Clock.h"
+#include "engine/ui/Canvas.h"
 #include "play/LiveTest.h"
+#include "support/Contrast.h"
 
 namespace lumi {
 namespace {
@@ -116,6 +118,21 @@ TEST_F(PassPlay, TheSaleOffersItselfOnTheFirstOpeningOfASeason) {
 
     OpenFromHome("WordPassBtn/Btn", WordPassPanel::kPath);
     EXPECT_FALSE(IsOpen(WordPassPanel::kSaleDialogPath));
+}
+
+// The close button comes in once the panel has shown, and on a tap slides out before the panel begins to close.
+TEST_F(PassPlay, TheCloseButtonComesAfterTheShowAndLeavesBeforeTheClose) {
+    for (const auto& [width, height] : kLookSizes) {
+        const TempFolder player;
+        NewPlayerAt(player, {width, height});
+        StartSeason(0);
+        // The home screen leaves first.
+        Tap("WordPassBtn/Btn", 0);
+        ASSERT_TRUE(WaitUntil([this] { return IsOpen(WordPassPanel::kPath); }, 2));
+        ExpectCloseButtonAroundTheAnimations(*All<WordPassPanel>().at(0), "WordPassPanel/Content/CloseBtn",
+                                             WordPassPanel::kPath, width);
+        Quit();
+    }
 }
 
 TEST_F(PassPlay, ASeasonThatEndsWhileOpenGivesWayToTheNext) {

@@ -1,13 +1,22 @@
+#include <unistd.h>
+
 #include <fstream>
+#include <optional>
 
 #include "data/player/PlayerDataModule.h"
 #include "engine/core/Run.h"
+#include "engine/draw/Picture.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "frame/prefs/PlayerPrefsUtil.h"
 #include "sdk/local/LocalAnalytics.h"
 #include "sdk/local/LocalStore.h"
 #include "services/ads/AdsWrapper.h"
+#include "support/Contrast.h"
 #include "support/GameTest.h"
+#include "support/PowerCut.h"
 
 namespace lumi {
 namespace {
@@ -16,9 +25,13 @@ constexpr int kStartCoins = 200;
 /// The doubled first purchase of the second coin package.
 constexpr int kFirstStack = 1600;
 
-/// The stand-in store, and the game killed the moment the store has written down a confirmation.
+/// The stand-in store, and the game killed the moment the store has written down a confirmation; with a power cut
+/// first, when given one.
 struct KillingStore : StoreSdk {
+    explicit KillingStore(PowerCut* power = nullptr) : power(power) {}
+
     LocalStore& store = Run::Get<LocalStore>();
+    PowerCut* power;
 
     void Connect(std::vector<Product> products, Callback<void(bool)> onDone) override {
         store.Connect(std::move(products), std::move(onDone));
@@ -30,6 +43,7 @@ struct KillingStore : StoreSdk {
     Transactions Pending() const override { return store.Pending(); }
     void Confirm(const std::string& transactionId) override {
         store.Confirm(transactionId);
+        if (power && !power->Cut()) _exit(5);
         GameTest::KillNow();
     }
     void Restore(Callback<void(const std::optional<Transactions>&)> onDone) override {
@@ -61,7 +75,9 @@ struct PurchaseTest : GameTest {
     void ScrollTo(std::string_view name) {
         for (int drags = 0; drags < 6 && !Shows(name); ++drags) {
             std::vector<Vector2> points;
-            for (float y = 1500; y >= 700; y -= 50) points.push_back({540, y});
+            // From 1500 to 700 of 1920, in the window's own pixels.
+            const Vector2 window = Screen::WindowSize();
+            for (float y = 1500; y >= 700; y -= 50) points.push_back(Vector2{540, y} * window / Vector2{1080, 1920});
             Stroke(points);
             Wait(1);
         }
@@ -114,9 +130,38 @@ TEST_F(PurchaseTest, APaymentThatTheGameDidNotLiveToGrantIsGrantedAtTheNextStart
     EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
 }
 
-TEST_F(PurchaseTest, AGameKilledAsTheStoreHearsOfTheDeliveryKeepsTheGoods) {
+/// A way for a game to end between the payment of the second coin package and the store hearing of its delivery.
+struct PurchaseEnd {
+    const char* name;
+    bool cutsPower;
+    /// Sets the end up in the game about to start; `power` is there when the end cuts the power.
+    void (*prepare)(PowerCut* power);
+};
+
+void PrintTo(const PurchaseEnd& end, std::ostream* out) {
+    *out << end.name;
+}
+
+const PurchaseEnd kPurchaseEnds[] = {
+    // Delivered at the next start, with no shop open.
+    {"KilledAsTheStoreWritesDownThePayment", false, [](PowerCut*) { GameTest::KillAfterWrite("store.json"); }},
+    {"KilledAsTheStoreHearsOfTheDelivery", false,
+     [](PowerCut*) { Run::Provide<StoreSdk>(std::make_shared<KillingStore>()); }},
+    // The store forgets a delivery once told of it, so the goods wait for the disk itself before it hears.
+    {"PowerCutAsTheStoreHearsOfTheDelivery", true,
+     [](PowerCut* power) { Run::Provide<StoreSdk>(std::make_shared<KillingStore>(power)); }},
+};
+
+struct PurchaseEndTest : PurchaseTest, testing::WithParamInterface<PurchaseEnd> {};
+
+// However the game ends, it starts again with the goods granted once and the doubled first purchase sold.
+TEST_P(PurchaseEndTest, AGameThatEndsAtADeliveryStartsAgainWithTheGoodsAndSellsTheRegularPackage) {
+    // On the disk before the game that ends, since a power cut takes back the frame's own commits.
+    StartAtLevel(30);
     PlayUntilKilled([this] {
-        options.prepare = [] { Run::Provide<StoreSdk>(std::make_shared<KillingStore>()); };
+        std::optional<PowerCut> power;
+        if (GetParam().cutsPower) power.emplace();
+        options.prepare = [&power] { GetParam().prepare(power ? &*power : nullptr); };
         StartAtLevel(30);
         OpenShop();
         ScrollTo("CoinItem2/BuyBtn");
@@ -127,7 +172,14 @@ TEST_F(PurchaseTest, AGameKilledAsTheStoreHearsOfTheDeliveryKeepsTheGoods) {
     Start();
     EXPECT_EQ(Coins(), kStartCoins + kFirstStack);
     EXPECT_EQ(Store().Pending().size(), 0u);
+    if (Shows("OKBtn")) Tap("OKBtn", 2);
+    OpenShop();
+    ScrollTo("CoinItem2/BuyBtn");
+    EXPECT_FALSE(Shows("CoinItem2/FirstDoubleObj"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, PurchaseEndTest, testing::ValuesIn(kPurchaseEnds),
+                         [](const testing::TestParamInfo<PurchaseEnd>& info) { return info.param.name; });
 
 TEST_F(PurchaseTest, ACancelledOrFailedPurchaseGrantsNothingAndLeavesNoSpinner) {
     StartAtLevel(30);
@@ -186,6 +238,28 @@ TEST_F(PurchaseTest, NoAdsHoldsAcrossStartsAndLeavingTheShopWithoutBuyingOffersF
     OpenShop();
     ScrollTo("CoinItem1/BuyBtn");
     EXPECT_FALSE(Shows("NoAdsItem"));
+}
+
+// The store's sheet pictures what is bought: no ads, or a bag of coins.
+TEST_F(PurchaseTest, TheStoresSheetPicturesTheProduct) {
+    const std::pair<const char*, const char*> products[] = {{"NoAdsItem/BuyBtn", "no_ads"},
+                                                            {"CoinItem1/BuyBtn", "coin_bag"}};
+    for (const auto& [width, height] : kLookSizes) {
+        const TempFolder player;
+        NewPlayerAt(player, {width, height});
+        StartAtLevel(30);
+        OpenShop();
+        for (const auto& [button, icon] : products) {
+            ScrollTo(button);
+            Tap(button, 0.5);
+            const std::string where = fmt::format("{} at {}x{}", button, width, height);
+            const Sprite& shown = Find("StandInStore/Card/Well/Picture").Get<Image>()->GetSprite();
+            ASSERT_TRUE(shown.GetPicture()) << where;
+            EXPECT_EQ(shown.GetPicture()->File().stem(), icon) << where;
+            Tap("StandInStore/Card/DismissButton", 1);
+        }
+        Quit();
+    }
 }
 
 TEST_F(PurchaseTest, ThePassIsBoughtFromItsOfferAndShowsItsOwnThanks) {

@@ -1,9 +1,13 @@
 #include "data/player/PlayerDataModule.h"
 #include "economy/purchase/PurchaseManager.h"
 #include "engine/core/Run.h"
+#include "engine/draw/Picture.h"
 #include "engine/platform/Clock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "frame/bus/EventManager.h"
 #include "frame/dialogs/UIManager.h"
+#include "support/Contrast.h"
 #include "support/GameTest.h"
 
 namespace lumi {
@@ -76,6 +80,46 @@ TEST_F(SaleTest, AShopRowWhoseOfferEndsLeavesAndTheListClosesTheGap) {
     ASSERT_EQ(FindAll("SalePanel").size(), 1u);
     EXPECT_NEAR(CenterOf(FindAll("SalePanel").front()).y, firstTop, 2);
     EXPECT_EQ(LiveIds(), std::vector<std::string>{"limit_offer_6"});
+}
+
+// An offer's dialog shows what it sells: its picture, its blocks right under it with no row of cream to spare, and a
+// countdown in full-sized type.
+TEST_F(SaleTest, TheDialogShowsWhatAnOfferHoldsInARoomThatFitsIt) {
+    struct Case {
+        const char* id;
+        const char* picture;
+    };
+    for (const auto& [width, height] : kLookSizes) {
+        for (const Case& offer : {Case{"limit_offer_8", "rockets"}, Case{"limit_offer_13", "no_ads"}}) {
+            const TempFolder player;
+            NewPlayerAt(player, {width, height});
+            StartAtLevel(30);
+            Offer(offer.id, 3600 * 20);
+            Wait(1.5);
+            const std::string where = fmt::format("{} at {}x{}", offer.id, width, height);
+            const float units = 1080.0f / static_cast<float>(width);
+
+            const Image& picture = *Find("GiftImage").Get<Image>();
+            ASSERT_TRUE(picture.GetSprite().GetPicture()) << where;
+            EXPECT_EQ(picture.GetSprite().GetPicture()->File().stem(), offer.picture) << where;
+            std::optional<Rect> blocks;
+            for (const char* block : {"CoinRect", "HintObj", "BullseyeObj", "RocketObj"}) {
+                if (!Shows(block)) continue;
+                const Rect rect = WindowRectOf(Find(std::string(block) + "/Bg"));
+                blocks = blocks ? Rect{glm::min(blocks->min, rect.min), glm::max(blocks->max, rect.max)} : rect;
+            }
+            ASSERT_TRUE(blocks) << where;
+            // Pixels from the top: the picture stands above the blocks, and they above the buy button.
+            const float above = (blocks->min.y - WindowRectOf(picture.GetNode()).max.y) * units;
+            const float below = (WindowRectOf(Find("BuyButton")).min.y - blocks->max.y) * units;
+            EXPECT_LT(above, 200) << where;
+            EXPECT_LT(below, 200) << where;
+
+            Text& time = *Find("TimeText").Get<Text>();
+            EXPECT_LE(time.PreferredSize().x, WindowRectOf(time.GetNode()).Width() * units) << where << ": it shrinks";
+            Quit();
+        }
+    }
 }
 
 }  // namespace

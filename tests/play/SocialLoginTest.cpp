@@ -2,8 +2,10 @@
 #include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "play/SocialTest.h"
+#include "server/GameServer.h"
 #include "services/social/FacebookLogin.h"
 #include "services/social/FacebookLoginPanel.h"
+#include "support/Contrast.h"
 
 namespace lumi {
 namespace {
@@ -76,6 +78,23 @@ TEST_F(SocialLoginTest, AFailingOrCancelledLoginChangesNothing) {
     EXPECT_NE(PlayerPrefsUtil::GetInt(GameDefine::FacebookReward), 1);
 }
 
+// Offline, the login offer's button says why it logs nobody in.
+TEST_F(SocialLoginTest, ALoginOfflineSaysWhyItDoesNothing) {
+    options.settings.online = false;
+    for (const auto& [width, height] : kLookSizes) {
+        const TempFolder player;
+        NewPlayerAt(player, {width, height});
+        StartAtProfile();
+        Tap("FacebookLoginBtn");
+        Tap("LoginButton", 0.5);
+        const std::string where = fmt::format("{}x{}", width, height);
+        EXPECT_TRUE(ShowsText(GameDefine::NoServerNotification)) << where;
+        EXPECT_FALSE(FacebookLogin::isFBLoggedIn()) << where;
+        EXPECT_TRUE(IsOpen(FacebookLoginPanel::kPath)) << where;
+        Quit();
+    }
+}
+
 TEST_F(SocialLoginTest, ALoginThatAnswersAfterTheOfferHasClosedStillPays) {
     StartAtProfile();
     const int coins = Player().Money();
@@ -98,6 +117,71 @@ TEST_F(SocialLoginTest, ALoginThatAnswersAfterTheOfferHasClosedStillPays) {
     EXPECT_EQ(TextOf("FacebookLoginBtn/Text"), "Logout with Facebook");
 }
 
+// The login and its reward go together: a game killed as the network keeps the login pays the reward at its next
+// start, and only then, and takes the account's name and picture as the login would have.
+TEST_F(SocialLoginTest, AGameKilledAsTheLoginIsKeptPaysTheRewardOnceAtItsNextStart) {
+    StartAtProfile();
+    const int coins = Player().Money();
+    PlayUntilKilled([this] {
+        options.prepare = [] { KillAfterWrite("social.json"); };
+        StartAtProfile();
+        Tap("FacebookLoginBtn");
+        Tap("LoginButton", 0.1);
+        AcceptSheet();
+        Wait(2);
+    });
+    options.prepare = {};
+
+    for (int start = 0; start < 2; ++start) {
+        StartAtProfile();
+        EXPECT_TRUE(FacebookLogin::isFBLoggedIn());
+        EXPECT_EQ(Player().Money(), coins + FacebookLoginPanel::kReward);
+        EXPECT_EQ(PlayerPrefsUtil::GetInt(GameDefine::FacebookReward), 1);
+        EXPECT_EQ(Player().Name(), "Robin Tester");
+        EXPECT_EQ(PlayerPrefsUtil::GetInt(GameDefine::UseFbPicture), 1);
+    }
+}
+
+// On a server that players share, each has a stand-in account of their own, kept with their save: a second player's
+// login takes neither the first one's link nor their progress.
+TEST_F(SocialLoginTest, EachPlayerLogsInToAnAccountOfTheirOwn) {
+    const TempFolder serverFolder;
+    const server::GameServer server({.database = serverFolder.Path() / "players.db", .salt = options.settings.salt});
+    options.settings.serverUrl = server.BaseUrl();
+    const auto logIn = [&](int level) {
+        StartAtLevel(level);
+        Tap("UserBtn", 1.5);
+        Tap("FacebookLoginBtn");
+        Tap("LoginButton", 0.1);
+        AcceptSheet();
+        EXPECT_TRUE(WaitUntil([] { return ActiveSceneName() == "Home"; }, 5));
+        return std::pair{Player().UID(), Social().AccountId()};
+    };
+    const auto [firstUid, firstAccount] = logIn(80);
+    Quit();
+    const TempFolder second;
+    options.dataDir = second.Path();
+    const auto [secondUid, secondAccount] = logIn(5);
+    EXPECT_NE(secondAccount, firstAccount);
+    EXPECT_EQ(Player().CurrentLevelNumber(), 5);
+    Quit();
+    {
+        server::PlayerStore store(serverFolder.Path() / "players.db", Sqlite::Mode::ReadOnly);
+        EXPECT_EQ(store.Find(firstUid)->socialId, firstAccount);
+        EXPECT_EQ(store.Find(secondUid)->socialId, secondAccount);
+        EXPECT_EQ(store.Find(secondUid)->level, 5);
+    }
+
+    // The first player comes back to the same account, after a logout too.
+    options.dataDir = folder.Path();
+    StartAtProfile();
+    Tap("FacebookLoginBtn");
+    EXPECT_EQ(TextOf("FacebookLoginBtn/Text"), "Login with Facebook");
+    Tap("FacebookLoginBtn");
+    AcceptSheet();
+    EXPECT_EQ(Social().AccountId(), firstAccount);
+}
+
 TEST_F(SocialLoginTest, EachStartAsksForTheProfileAgainAndSendsItToTheServer) {
     StartAtProfile();
     Tap("FacebookLoginBtn");
@@ -116,7 +200,7 @@ TEST_F(SocialLoginTest, EachStartAsksForTheProfileAgainAndSendsItToTheServer) {
     Start();
     Wait(2);
     EXPECT_THAT(server::PlayerStore(folder.Path() / "server.db").Find(uid)->socialPicture,
-                testing::HasSubstr("/1000/picture"));
+                testing::HasSubstr("/" + Social().AccountId() + "/picture"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "events/swipe/PuzzleLineWord.h"
 #include "frame/define/GameDefine.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
+#include "frame/widgets/ButtonTouchEffect.h"
+#include "support/Contrast.h"
 #include "support/EventTest.h"
 #include "support/SwipePlayer.h"
 
@@ -117,6 +119,28 @@ TEST_F(SwipePlayTest, ALevelLeftHalfwayResumesAfterARestart) {
     FinishSwipeLevel(Script());
     ASSERT_TRUE(WaitUntil([this] { return Shows("CompletePanel/NextBtn"); }));
     EXPECT_FALSE(PlayerPrefsUtil::Exists(GameDefine::SwipeGameHistory));
+}
+
+// The back button leaves from every state, also in the moments between a level's last word and its complete panel,
+// while the slots play their completion.
+TEST_F(SwipePlayTest, TheBackButtonLeavesWhileTheLastWordSettles) {
+    const double afterLastWord[] = {0.0, 0.3, 0.6};
+    for (int i = 0; i < std::ssize(kLookSizes); ++i) {
+        const auto [width, height] = kLookSizes[i];
+        const TempFolder player;
+        NewPlayerAt(player, {width, height});
+        Store(GameDefine::PlayerMoney, 1000);
+        Store(GameDefine::CurrentSwipeLevel, 2);
+        StartAtEventList();
+        EnterSwipe();
+        FinishSwipeLevel(Script());  // ends 0.8 s after the last word
+        Wait(afterLastWord[i]);
+        const std::string where = fmt::format("{}x{}, {} s after the last word", width, height, 0.8 + afterLastWord[i]);
+        TapAt(CenterOf(Swipe()->m_BackBtn->GetNode()));
+        EXPECT_TRUE(WaitUntil([this] { return ActiveSceneName() == "Home" && IsOpen(ActivityPanel::kPath); }, 5))
+            << where;
+        Quit();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/platform/Clock.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "play/LiveTest.h"
+#include "support/Contrast.h"
 
 namespace lumi {
 namespace {
@@ -61,6 +62,18 @@ TEST_F(TasksPlay, CollectedTasksFillTheBarOpenAChestOnceAndRaiseThePass) {
 
     Tap("CloseBtn", 1);
     EXPECT_FALSE(IsOpen(TaskPanel::kPath));
+}
+
+TEST_F(TasksPlay, TheCloseButtonComesAfterTheShowAndLeavesBeforeTheClose) {
+    for (const auto& [width, height] : kLookSizes) {
+        const TempFolder player;
+        NewPlayerAt(player, {width, height});
+        StartPlayer();
+        Tap("TaskBtn", 0);
+        ASSERT_TRUE(WaitUntil([this] { return IsOpen(TaskPanel::kPath); }, 2));
+        ExpectCloseButtonAroundTheAnimations(*All<TaskPanel>().at(0), "Content/CloseBtn", TaskPanel::kPath, width);
+        Quit();
+    }
 }
 
 TEST_F(TasksPlay, TheWeeklyTabShowsItsOwnTasksAndRedDot) {

@@ -4,6 +4,9 @@
 namespace lumi {
 namespace {
 
+/// What a video pays by either way under the economy before its revamp.
+constexpr int kVideoCoins = 30;
+
 /// A way to a video that pays coins: the free-coins dialog that leaving the shop offers, or the board's video button.
 struct VideoWay {
     const char* name;
@@ -50,7 +53,7 @@ TEST_P(VideoRewardTest, CoinsThatAVideoPaidAreKeptByAGameKilledBeforeTheyFly) {
         KillAsTheVideoEnds();
     });
     StartAtLevel(30);
-    EXPECT_GT(PlayerDataModule::Instance().Money(), start);
+    EXPECT_EQ(PlayerDataModule::Instance().Money(), start + kVideoCoins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, VideoRewardTest, testing::ValuesIn(kWays),

@@ -18,7 +18,7 @@ constexpr auto kSalt = "saltsal";
 constexpr auto kTime = "1767000000";
 
 /// A form as a game signs it.
-Form Signed(Form::Fields fields, std::initializer_list<const char*> signedFields, const std::string& time = kTime) {
+Form Signed(Form::Fields fields, const std::vector<const char*>& signedFields, const std::string& time = kTime) {
     std::string message;
     for (const char* name : signedFields) message += fields.find(name)->second;
     fields.emplace("time", time);
@@ -201,6 +201,76 @@ TEST_F(ApiTest, EveryRankListShowsWhatChangedBeforeItWasAskedFor) {
     const std::string text = api.Serve(
         &Api::RankList, Signed({{"uid", std::to_string(ada)}, {"rank_type", "AllRank"}}, {"uid", "rank_type"}));
     EXPECT_EQ(text, nlohmann::json::parse(text).dump());
+}
+
+// The time is signed as sent; text that is no number is refused wherever it is taken, as the login always did.
+TEST_F(ApiTest, EveryEndpointTakesOnlyANumberForTheTime) {
+    const auto login = nlohmann::json::parse(api.Serve(&Api::Login, LoginForm("role", "Ada", "head_3", 10)));
+    const std::string uid = std::to_string(login.at("uid").get<int>());
+    struct Case {
+        Api::Endpoint endpoint;
+        Form::Fields fields;
+        std::vector<const char*> signedFields;
+    };
+    const Case cases[] = {
+        {&Api::Login,
+         {{"role_id", "role"},
+          {"name", "Ada"},
+          {"head_url", "head_3"},
+          {"total_score", "10"},
+          {"level", "3"},
+          {"version", "1.0.0"}},
+         {"role_id", "name", "total_score", "level", "version"}},
+        {&Api::Upload,
+         {{"uid", uid}, {"cmd", "SyncNameHeadUrl"}, {"head_url", "head_3"}, {"name", "Ada"}},
+         {"uid", "head_url", "name"}},
+        {&Api::Upload,
+         {{"uid", uid},
+          {"cmd", "SyncScore"},
+          {"total_score", "20"},
+          {"date_score", "5"},
+          {"level", "3"},
+          {"date_time", "2025-12-29"}},
+         {"uid", "total_score", "date_score", "level", "date_time"}},
+        {&Api::Upload,
+         {{"uid", uid}, {"cmd", "SyncUpErrorScore"}, {"score_list", R"({"List":[]})"}},
+         {"uid", "score_list"}},
+        {&Api::Upload,
+         {{"uid", uid},
+          {"cmd", "SyncFacebookInfo"},
+          {"fb_id", "77"},
+          {"fb_name", "Ada"},
+          {"fb_picture", "head_3"},
+          {"fb_email", ""},
+          {"fb_friends", ""}},
+         {"uid", "fb_id", "fb_name", "fb_picture", "fb_email", "fb_friends"}},
+        {&Api::RankList, {{"uid", uid}, {"rank_type", "AllRank"}}, {"uid", "rank_type"}},
+        {&Api::Purchase,
+         {{"uid", uid},
+          {"product_id", "coins_1"},
+          {"product_name", "Coins"},
+          {"transaction_id", "t1"},
+          {"price", "0.99"},
+          {"coin", "100"},
+          {"hint", "0"},
+          {"bullseye", "0"},
+          {"rocket", "0"},
+          {"remove_ad", "0"},
+          {"platform", "android"},
+          {"currency", "USD"}},
+         {"uid", "product_id", "product_name", "transaction_id", "price", "coin", "hint", "bullseye", "rocket",
+          "remove_ad", "platform", "currency"}},
+        {&Api::Revenue, {{"uid", uid}}, {"uid"}},
+    };
+    for (const Case& test : cases) {
+        const std::string what = test.fields.find(test.fields.contains("cmd") ? "cmd" : "uid")->second;
+        for (const char* time : {"soon", "", "12x", "-5"}) {
+            EXPECT_THAT([&] { api.Serve(test.endpoint, Signed(test.fields, test.signedFields, time)); },
+                        testing::ThrowsMessage<Refusal>(HasSubstr("time")))
+                << what << " at " << time;
+        }
+        EXPECT_NO_THROW(api.Serve(test.endpoint, Signed(test.fields, test.signedFields))) << what;
+    }
 }
 
 // Readers side by side with a writer: each sees the writer's score only grow, and the writer sees each of its uploads

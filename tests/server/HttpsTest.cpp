@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <openssl/pem.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,49 +8,12 @@
 #include <memory>
 
 #include "server/GameServer.h"
+#include "support/Certificate.h"
 #include "support/Loopback.h"
 #include "support/TempFolder.h"
 
 namespace lumi::server {
 namespace {
-
-template <auto Free>
-struct Freer {
-    template <class T>
-    void operator()(T* pointer) const {
-        Free(pointer);
-    }
-};
-
-using KeyPointer = std::unique_ptr<EVP_PKEY, Freer<EVP_PKEY_free>>;
-using CertificatePointer = std::unique_ptr<X509, Freer<X509_free>>;
-using FilePointer = std::unique_ptr<BIO, Freer<BIO_free_all>>;
-using ContextPointer = std::unique_ptr<SSL_CTX, Freer<SSL_CTX_free>>;
-using SslPointer = std::unique_ptr<SSL, Freer<SSL_free>>;
-
-/// A self-signed RSA certificate and its key, as PEM files: with RSA, a suite without ECDHE could be agreed on.
-struct Certificate {
-    Certificate() {
-        const KeyPointer key(EVP_RSA_gen(2048));
-        const CertificatePointer certificate(X509_new());
-        ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
-        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
-        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-        X509_set_pubkey(certificate.get(), key.get());
-        X509_NAME* name = X509_get_subject_name(certificate.get());
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                                   -1, 0);
-        X509_set_issuer_name(certificate.get(), name);
-        X509_sign(certificate.get(), key.get(), EVP_sha256());
-        PEM_write_bio_PrivateKey(FilePointer(BIO_new_file(keyFile.c_str(), "w")).get(), key.get(), nullptr, nullptr, 0,
-                                 nullptr, nullptr);
-        PEM_write_bio_X509(FilePointer(BIO_new_file(file.c_str(), "w")).get(), certificate.get());
-    }
-
-    TempFolder folder;
-    std::filesystem::path file = folder.Path() / "certificate.pem";
-    std::filesystem::path keyFile = folder.Path() / "key.pem";
-};
 
 int PortOf(const std::string& baseUrl) {
     return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
@@ -99,6 +59,31 @@ TEST(Https, PlainHttpIsServedOnLoopbackAlone) {
     }
     for (const char* host : {"127.0.0.1", "127.0.0.2", "localhost"}) {
         EXPECT_NO_THROW(GameServer({.host = host, .database = folder.Path() / "players.db"})) << host;
+    }
+}
+
+// The salt is all that keeps strangers out, so beyond this machine the source's own or none will not do. The addresses
+// are of no machine here, so that even a server that failed to refuse could not listen on them.
+TEST(Https, OffLoopbackTheServerStartsOnlyWithASaltOfItsOwn) {
+    const Certificate certificate;
+    const auto database = certificate.folder.Path() / "players.db";
+    for (const char* salt : {"", "lantern"}) {
+        for (const char* host : {"192.0.2.7", "2001:db8::7"}) {
+            const ServerOptions options{.host = host,
+                                        .database = database,
+                                        .salt = salt,
+                                        .certificate = certificate.file,
+                                        .key = certificate.keyFile};
+            EXPECT_THAT([&] { GameServer{options}; },
+                        testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                            testing::HasSubstr("LUMIVANE_SALT"), testing::Not(testing::HasSubstr("\n")))))
+                << host << " with \"" << salt << "\"";
+            EXPECT_FALSE(exists(database)) << "nothing starts";
+        }
+    }
+    // The game's own server keeps the salt every copy of the game has.
+    for (const char* salt : {"", "lantern"}) {
+        EXPECT_NO_THROW(GameServer({.database = database, .salt = salt})) << salt;
     }
 }
 

@@ -1,9 +1,14 @@
+#include <unistd.h>
+
 #include "services/offerwall/TapjoyOfferwall.h"
 
+#include "engine/platform/Sqlite.h"
+#include "engine/platform/WriteWatch.h"
 #include "engine/scene/Scene.h"
 #include "frame/dialogs/UIManager.h"
 #include "sdk/local/LocalOfferwall.h"
 #include "support/GameTest.h"
+#include "support/PowerCut.h"
 
 namespace lumi {
 namespace {
@@ -17,6 +22,14 @@ struct OfferwallTest : GameTest {
 
     static LocalOfferwall& Service() { return dynamic_cast<LocalOfferwall&>(Run::Get<OfferwallSdk>()); }
     static TapjoyOfferwall& Offerwall() { return TapjoyOfferwall::Instance(); }
+
+    /// Makes every commit that holds a spend fail, as a full disk would.
+    void RefuseSpendsOnDisk(bool refuse) {
+        Sqlite file(folder.Path() / "preferences.db");
+        file.Execute(refuse ? "CREATE TRIGGER full BEFORE INSERT ON preferences WHEN NEW.key = 'OfferCoinsSpending' "
+                              "BEGIN SELECT RAISE(FAIL, 'disk full'); END"
+                            : "DROP TRIGGER full");
+    }
 
     void CompleteOffer() {
         UIManager::Instance().ShowUI("Prefabs/FreeCoinsPanel");
@@ -61,6 +74,53 @@ TEST_F(OfferwallTest, CoinsThatTheServiceDidNotGiveUpAreNotPaid) {
 
     // The balance stayed on the service, and is paid once the spend goes through.
     Service().refusesSpends = false;
+    Offerwall().UpdateRewardedBalance();
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 2));
+    Wait(1);
+    EXPECT_TRUE(ShowsText("+50 coins"));
+}
+
+// The service forgets the coins it gave up, so a spend that is not on the disk is not asked for.
+TEST_F(OfferwallTest, ASpendThatCannotBeSavedIsNotAskedForAndAKilledGameLosesNoCoins) {
+    PlayUntilKilled([this] {
+        LaunchQuietly();
+        CompleteOffer();
+        RefuseSpendsOnDisk(true);
+        KillAfterWrite("offerwall.json");
+        Tap("CloseButton", 1);
+        Offerwall().UpdateRewardedBalance();
+        Wait(2);
+        KillNow();
+    });
+
+    RefuseSpendsOnDisk(false);
+    LaunchQuietly();
+    Offerwall().UpdateRewardedBalance();
+    ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 2));
+    Wait(1);
+    EXPECT_TRUE(ShowsText("+50 coins"));
+}
+
+// A spend is on the disk itself before the service hears of it: a power cut as the service takes the coins keeps them
+// owed.
+TEST_F(OfferwallTest, APowerCutAsTheServiceTakesTheCoinsKeepsThemOwed) {
+    LaunchQuietly();
+    PlayUntilKilled([this] {
+        PowerCut power;
+        LaunchQuietly();
+        CompleteOffer();
+        Run::Provide(std::make_shared<WriteWatch>(WriteWatch{[&power](std::string_view what) {
+            if (what == "offerwall.json" && Prefs().HasKey("OfferCoinsSpending")) {
+                if (!power.Cut()) _exit(5);
+                KillNow();
+            }
+        }}));
+        Tap("CloseButton", 1);
+        Offerwall().UpdateRewardedBalance();
+        Wait(2);
+    });
+
+    LaunchQuietly();
     Offerwall().UpdateRewardedBalance();
     ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 2));
     Wait(1);

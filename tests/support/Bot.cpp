@@ -249,6 +249,7 @@ std::string Bot::FinishLineLevel() {
         } else if (ActiveSceneName() != "LineGame" && isClear()) {
             GameSceneManager::Instance().LoadScene("LineGame");
             m_Test.Wait(1.5);
+            if (afterStep) afterStep();
         } else {
             Step();
         }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/WriteWatch.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -92,6 +93,13 @@ void GameTest::PlayUntilKilled(const std::function<void()>& play) {
 void GameTest::KillNow() {
     raise(SIGKILL);
     _exit(4);
+}
+
+void GameTest::KillAfterWrite(std::string what, std::function<bool()> now) {
+    Run::Provide(std::make_shared<WriteWatch>(
+        WriteWatch{[what = std::move(what), now = std::move(now)](std::string_view written) {
+            if (written == what && now()) KillNow();
+        }}));
 }
 
 void GameTest::KillAsTheVideoEnds() {

@@ -21,6 +21,12 @@ public:
 
     /// Stores a preference before the next start.
     void Store(std::string key, Preferences::Stored value);
+    /// Has the next start begin a new player, saved in `save`, in a window of that size.
+    void NewPlayerAt(const TempFolder& save, std::pair<int, int> size) {
+        options.dataDir = save.Path();
+        options.width = size.first;
+        options.height = size.second;
+    }
     /// Starts the game, or ends it and starts it again on the same folder and clock, and stays on the loading screen.
     void Launch();
     /// The same, on to the first screen and past its entry animation.
@@ -32,6 +38,10 @@ public:
     /// game without warning: by `KillNow`, with nothing saved since the last frame.
     void PlayUntilKilled(const std::function<void()>& play);
     [[noreturn]] static void KillNow();
+    /// Has the run that is under way, or the next one when given in `options.prepare`, killed right after its first
+    /// write of `what` ("preferences", or a stand-in's ledger such as "store.json") for which `now` holds.
+    static void KillAfterWrite(
+        std::string what, std::function<bool()> now = [] { return true; });
     /// Waits for the stand-in video that is starting to be watched to its end, and kills the game within the half
     /// second in which its reward has been granted and not yet shown.
     [[noreturn]] void KillAsTheVideoEnds();

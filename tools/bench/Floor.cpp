@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "Brief.h"
+
 namespace lumi {
 namespace {
 
@@ -79,7 +81,7 @@ FrameCost MeasureFloor() {
             SDL_RenderCopy(renderer, sprite, nullptr, &place);
         }
         SDL_RenderPresent(renderer);
-        FinishDrawing();
+        Window::FinishDrawing();
     };
     for (int n = 0; n < kWarmFrames; ++n) frame(n);
     std::vector<double> walls;
@@ -130,22 +132,17 @@ double FloorMs() {
     return RunFloor().wallMs;
 }
 
-void FinishDrawing() {
-    if (!SDL_GL_GetCurrentContext()) return;
-    using Finish = void (*)();
-    if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
-}
-
 FrameTimer::FrameTimer(bool drawn) : m_Drawn(drawn), m_Floor(RunFloor()) {
     Figures();
-    if (m_Drawn) FinishDrawing();
-    if (m_Drawn) m_Floor = MeasureFloor();
+    if (m_Drawn) Window::FinishDrawing();
+    // A brief run's figures say nothing, and it has no time for a floor beside each.
+    if (m_Drawn && !Brief()) m_Floor = MeasureFloor();
     m_LastWall = Steady::now();
     m_LastThread = ThreadMs();
 }
 
 void FrameTimer::EndFrame() {
-    if (m_Drawn) FinishDrawing();
+    if (m_Drawn) Window::FinishDrawing();
     const auto wall = Steady::now();
     const double thread = ThreadMs();
     m_Walls.push_back(std::chrono::duration<double, std::milli>(wall - std::exchange(m_LastWall, wall)).count());

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Window.h"
+
 namespace lumi {
 
 /// The cost every frame figure is held against: a bare SDL loop on the game's renderer, with no scene, that draws one
@@ -19,10 +21,6 @@ struct FrameCost {
     double threadMs = 0;
 };
 
-/// Waits until the renderer has drawn all it was given. The renderer queues frames, so without this a drawn frame
-/// would be timed by whichever later frame happened to wait for it.
-void FinishDrawing();
-
 /// Times the frames of a benchmark's loop: make it right before the loop, end each frame with `EndFrame`, and
 /// `Report` after the loop. Drawn frames are held against a floor measured right before them, so that both share the
 /// moment's load on a busy machine. Each figure is a median, which a frame slowed by another program's turn leaves
@@ -32,6 +30,8 @@ public:
     /// Drawing left from before the loop is finished first.
     explicit FrameTimer(bool drawn);
 
+    /// The renderer queues frames, so without this a drawn frame would be timed by whichever later frame happened to
+    /// wait for it.
     void EndFrame();
 
     /// Sets the median frame, the floor and their ratio as counters, and keeps a line for the table that the run

@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/ranges.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 
-#include "Floor.h"
+#include "Brief.h"
 #include "Player.h"
 #include "crossword/WordRegionBase.h"
 #include "data/player/PlayerDataModule.h"
@@ -13,29 +11,13 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "frame/game/GameManager.h"
+#include "support/Memory.h"
 #include "support/TempFolder.h"
 
 namespace lumi {
 namespace {
 
-constexpr int kLevels = 500;
 constexpr int kReportEvery = 50;
-
-double ResidentMb() {
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* file = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(file);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
-double PeakResidentMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
 
 /// Plays 500 crossword levels by pointer and prints the live nodes, tweens, routines and listeners as it goes, with
 /// the peak resident memory. Drawn, each level's first board frame is drawn, so that its pictures are held as in play.
@@ -51,13 +33,9 @@ void PlayFiveHundredLevels(benchmark::State& state) {
         LiveCounts first;
         LiveCounts last;
         int played = 0;
-        for (; played < kLevels; ++played) {
+        for (const int levels = Brief() ? 3 : 500; played < levels; ++played) {
             player.Script().Frame(false);
-            if (state.range(0) != 0) {
-                player.Script().DrawWhole();
-                // With no window, the renderer would queue what it was given, pictures and all, for later.
-                FinishDrawing();
-            }
+            if (state.range(0) != 0) player.Script().DrawWhole();
             if (played % kReportEvery == 0) {
                 last = CountLive();
                 if (played == 0) first = last;

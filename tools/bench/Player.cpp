@@ -4,7 +4,6 @@
 #include <optional>
 #include <thread>
 
-#include "Floor.h"
 #include "crossword/WordRegionBase.h"
 #include "crossword/board/LineWord.h"
 #include "crossword/wheel/Pan.h"
@@ -43,7 +42,6 @@ TimedPlayer::TimedPlayer(const ScriptOptions& options, bool draw, bool paced)
 void TimedPlayer::Frame() {
     const auto start = Steady::now();
     m_Script.Frame(m_Draw);
-    if (m_Draw) FinishDrawing();
     const double ms = std::chrono::duration<double, std::milli>(Steady::now() - start).count();
     if (m_Paced) std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
     if (!m_LongestByStep.empty()) m_LongestByStep.back().second = std::max(m_LongestByStep.back().second, ms);

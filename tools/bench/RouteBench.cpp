@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "Brief.h"
 #include "Player.h"
 #include "crossword/WordRegionBase.h"
 #include "data/levels/DataModule.h"
@@ -23,25 +24,26 @@ int LastLevelOfAScenery() {
     return 30;
 }
 
-/// A stretch of the route: buttons tapped, then back keys, and at home the pop-ups closed.
+/// A stretch of the route: back keys, then buttons tapped, and at home the pop-ups closed.
 struct Leg {
     std::string step;
-    std::vector<std::string_view> taps;
     int backs = 0;
+    std::vector<std::string_view> taps;
     bool toHome = false;
 };
 
 const Leg kLegs[] = {
-    {"back home", {}, 1, true},
-    {"event list", {"Middle/ActivityBtn"}},
-    {"word search", {"WordSearch/PlayBtn"}},
-    {"home again", {}, 1, true},
-    {"shop", {"ShopBtn/ShoppingButton"}},
-    {"home from the shop", {}, 0, true},
-    {"daily puzzle", {"Middle/DailyGameBtn", "PlayButton"}},
-    {"home from the daily puzzle", {}, 2, true},
-    {"swipe mode", {"Middle/ActivityBtn", "WordSwipe/PlayBtn"}},
-    {"home from the swipe mode", {"CloseBtn"}, 0, true},
+    {"back home", 1, {}, true},
+    {"event list", 0, {"Middle/ActivityBtn"}},
+    {"word search", 0, {"WordSearch/PlayBtn"}},
+    {"home again", 1, {}, true},
+    {"shop", 0, {"ShopBtn/ShoppingButton"}},
+    {"home from the shop", 0, {}, true},
+    {"daily puzzle", 0, {"Middle/DailyGameBtn", "PlayButton"}},
+    // The back key leaves the board for the calendar, which only its back button leaves.
+    {"home from the daily puzzle", 1, {"BackBtn"}, true},
+    {"swipe mode", 0, {"Middle/ActivityBtn", "WordSwipe/PlayBtn"}},
+    {"home from the swipe mode", 0, {"CloseBtn"}, true},
 };
 
 /// The longest frame after the loading screen on a route through the game: home, the crossword, on to a level of a
@@ -52,10 +54,13 @@ void LongestFrameOnARoute(benchmark::State& state) {
     for (auto _ : state) {
         const TempFolder folder;
         // A Sunday, when both events are open.
+        // Brief, as fast as it goes and drawn small.
         TimedPlayer player({.dataDir = folder.Path(),
                             .now = DateTime(2026, 3, 1, 10),
+                            .width = Brief() ? 270 : 1080,
+                            .height = Brief() ? 480 : 1920,
                             .prepare = [] { Prefs().SetString("CurrentLevel", "60"); }},
-                           draw, true);
+                           draw, !Brief());
         player.SetStep("loading");
         for (int frames = 0; frames < 600 && ActiveSceneName() == "Loading"; ++frames) player.Frame();
         player.ResetLongest();
@@ -72,13 +77,13 @@ void LongestFrameOnARoute(benchmark::State& state) {
         player.Wait(2);
         for (const Leg& leg : kLegs) {
             player.SetStep(leg.step);
-            for (const std::string_view button : leg.taps) {
-                onRoute = onRoute && player.Tap(button);
-                player.Wait(2);
-            }
             for (int back = 0; back < leg.backs; ++back) {
                 player.Back();
                 player.Wait(1);
+            }
+            for (const std::string_view button : leg.taps) {
+                onRoute = onRoute && player.Tap(button);
+                player.Wait(2);
             }
             if (leg.toHome) player.CloseDialogs();
             player.Wait(2);

@@ -36,7 +36,8 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 class BenchPlayer {
 public:
     BenchPlayer(int port, int number)
-        : m_Client("127.0.0.1", port),
+        : m_Port(port),
+          m_Client("127.0.0.1", port),
           m_RoleId(fmt::format("bench-{}", number)),
           m_Name(fmt::format("{:-<20}{:04}", "Player ", number)),
           m_Picture(fmt::format("https://pictures.invalid/{:x<440}/{:04}.png", "", number)) {
@@ -76,6 +77,24 @@ public:
         Post("api_rank_list.php", {{"uid", std::to_string(m_Uid)}, {"rank_type", "AllRank"}}, {"uid", "rank_type"});
     }
 
+    /// The size of the reply to the all-time list asked for with this Range header, if any, read on a socket as it
+    /// comes.
+    std::size_t AllTimeRanksWithRange(const std::string& range) const {
+        const std::string body = httplib::detail::params_to_query_str(
+            Signed({{"uid", std::to_string(m_Uid)}, {"rank_type", "AllRank"}}, {"uid", "rank_type"}));
+        const std::string request = fmt::format(
+            "POST /www/lumivane/api_rank_list.php HTTP/1.1\r\n{}Content-Type: "
+            "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+            range.empty() ? "" : "Range: " + range + "\r\n", body.size(), body);
+        const int connection = ConnectToLoopback(m_Port);
+        send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+        std::size_t size = 0;
+        std::array<char, 64 * 1024> buffer{};
+        for (ssize_t got = 0; (got = recv(connection, buffer.data(), buffer.size(), 0)) > 0;) size += got;
+        close(connection);
+        return size;
+    }
+
     /// The consent check, which takes no form.
     void AskConsent() {
         const auto start = std::chrono::steady_clock::now();
@@ -88,7 +107,7 @@ public:
     int failed = 0;
 
 private:
-    std::string Post(const char* endpoint, Fields fields, std::initializer_list<const char*> signedNames) {
+    static httplib::Params Signed(Fields fields, std::initializer_list<const char*> signedNames) {
         const std::string time = std::to_string(std::time(nullptr));
         std::string message;
         for (const char* name : signedNames) {
@@ -96,8 +115,11 @@ private:
         }
         fields.emplace_back("time", time);
         fields.emplace_back("sign", Md5(message + time + kSalt));
-        const httplib::Params params(fields.begin(), fields.end());
+        return {fields.begin(), fields.end()};
+    }
 
+    std::string Post(const char* endpoint, Fields fields, std::initializer_list<const char*> signedNames) {
+        const httplib::Params params = Signed(std::move(fields), signedNames);
         const auto start = std::chrono::steady_clock::now();
         const auto result = m_Client.Post(std::string("/www/lumivane/") + endpoint, params);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -106,6 +128,7 @@ private:
         return served ? result->body : std::string();
     }
 
+    int m_Port;
     httplib::Client m_Client;
     std::string m_RoleId;
     /// As long as the server keeps them, so that a rank list weighs all it may.
@@ -137,8 +160,10 @@ void Report(benchmark::State& state, const std::string& what, const std::vector<
     fmt::print("{}: {} requests, {} failed, p50 {:.1f} ms, p99 {:.1f} ms\n", what, times.size(), failed, p50, p99);
 }
 
-/// 50 players at once, each logging in and uploading its score, 20 rounds. Aims: none fails, p99 under 50 ms.
+/// 50 players at once, each logging in and uploading its score, 20 rounds: each round started at one moment, or each
+/// player asking again as soon as it is answered. Aims: none fails, p99 under 50 ms.
 void ServeFiftyPlayers(benchmark::State& state) {
+    const bool isTogether = state.range(0) != 0;
     for (auto _ : state) {
         const TempFolder folder("/var/tmp");
         const ServerProcess server(folder.Path() / "players.db", kSalt);
@@ -152,9 +177,9 @@ void ServeFiftyPlayers(benchmark::State& state) {
         std::vector<std::jthread> threads;
         threads.reserve(kPlayers);
         for (int number = 0; number < kPlayers; ++number) {
-            threads.emplace_back([&player = *players[number], number, &together] {
+            threads.emplace_back([&player = *players[number], number, &together, isTogether] {
                 for (int round = 0; round < kRoundsEach; ++round) {
-                    together.arrive_and_wait();
+                    if (isTogether) together.arrive_and_wait();
                     player.Login(number * 100);
                     player.UploadScore();
                 }
@@ -170,7 +195,13 @@ void ServeFiftyPlayers(benchmark::State& state) {
         state.counters["server_peak_mb"] = server.PeakMb();
     }
 }
-BENCHMARK(ServeFiftyPlayers)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(ServeFiftyPlayers)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("together")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 /// 40 connections that each send a header line every half second, and beside them 20 honest requests for the
 /// consent check, one every 100 ms. Aim: every honest request answered within a second.
@@ -255,6 +286,68 @@ BENCHMARK(UploadBesideRankReaders)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
+
+}  // namespace
+}  // namespace lumi
+
+namespace lumi {
+namespace {
+
+/// The all-time list among 200 players, asked for with a Range header of 8 KB that names the whole reply 2,700 times
+/// over. Aims: the reply is the list's alone, and the server's memory stays where it was.
+void IgnoreRanges(benchmark::State& state) {
+    for (auto _ : state) {
+        const TempFolder folder("/var/tmp");
+        const ServerProcess server(folder.Path() / "players.db", kSalt);
+        for (int number = 0; number < 200; ++number) BenchPlayer(server.Port(), 1000 + number).Login(50 * number + 7);
+        BenchPlayer player(server.Port(), 1000);
+        player.Login(7);
+        const double seededMb = server.ResidentMb();
+        const std::size_t plain = player.AllTimeRanksWithRange("");
+        std::string ranges = "bytes=0-";
+        while (ranges.size() < 8000) ranges += ",0-";
+        const std::size_t ranged = player.AllTimeRanksWithRange(ranges);
+        fmt::print("reply: {} bytes, {} with the Range header; server {:.0f} MB after seeding, peak {:.0f} MB\n", plain,
+                   ranged, seededMb, server.PeakMb());
+        state.counters["reply_bytes"] = static_cast<double>(ranged);
+        state.counters["server_peak_mb"] = server.PeakMb();
+    }
+}
+BENCHMARK(IgnoreRanges)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+/// Four rounds of 16 connections, each sending header lines of 8 KB for 5 s as fast as the server takes them. Aim:
+/// the server's memory after each round back where it was.
+void ForgetHeaderLines(benchmark::State& state) {
+    for (auto _ : state) {
+        const TempFolder folder("/var/tmp");
+        const ServerProcess server(folder.Path() / "players.db", kSalt);
+        BenchPlayer(server.Port(), 0).AskConsent();
+        fmt::print("server at the start: {:.0f} MB\n", server.ResidentMb());
+        const std::string line = "X-Line: " + std::string(8000, 'a') + "\r\n";
+        for (int round = 1; round <= 4; ++round) {
+            std::vector<std::jthread> senders;
+            for (int i = 0; i < 16; ++i) {
+                senders.emplace_back([&] {
+                    const int connection = ConnectToLoopback(server.Port());
+                    const std::string start = "GET /getconfig/pubvendors HTTP/1.1\r\n";
+                    send(connection, start.data(), start.size(), MSG_NOSIGNAL);
+                    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                    while (std::chrono::steady_clock::now() < end &&
+                           send(connection, line.data(), line.size(), MSG_NOSIGNAL) > 0) {
+                    }
+                    close(connection);
+                });
+            }
+            senders.clear();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            fmt::print("after round {}: server {:.0f} MB, peak {:.0f} MB\n", round, server.ResidentMb(),
+                       server.PeakMb());
+        }
+        state.counters["server_mb"] = server.ResidentMb();
+        state.counters["server_peak_mb"] = server.PeakMb();
+    }
+}
+BENCHMARK(ForgetHeaderLines)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace lumi

@@ -8,12 +8,20 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 namespace lumi {
 
-ServerProcess::ServerProcess(const std::filesystem::path& database, const std::string& salt) {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lumivane-server";
-    const std::string file = database.string();
+ServerProcess::ServerProcess(const std::filesystem::path& database, const std::string& salt,
+                             const std::filesystem::path& certificate, const std::filesystem::path& key) {
+    const char* other = std::getenv("LUMIVANE_SERVER");
+    const std::string program =
+        other ? other : std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lumivane-server";
+    std::vector<std::string> arguments = {program, "--port", "0", "--database", database.string()};
+    if (!certificate.empty()) arguments.insert(arguments.end(), {"--certificate", certificate, "--key", key});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("Cannot make a pipe.");
     m_Process = fork();
@@ -22,7 +30,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& database, const std::s
         close(output[0]);
         close(output[1]);
         setenv("LUMIVANE_SALT", salt.c_str(), 1);
-        execl(program.c_str(), program.c_str(), "--port", "0", "--database", file.c_str(), nullptr);
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     close(output[1]);
@@ -45,21 +53,30 @@ ServerProcess::~ServerProcess() {
     waitpid(m_Process, nullptr, 0);
 }
 
-double ServerProcess::StatusMb(const std::string& field) const {
+double ServerProcess::StatusFigure(const std::string& field) const {
     std::ifstream status(fmt::format("/proc/{}/status", m_Process));
     std::string line;
     while (std::getline(status, line)) {
-        if (line.starts_with(field)) return std::atof(line.c_str() + field.size()) / 1024;
+        if (line.starts_with(field)) return std::atof(line.c_str() + field.size());
     }
     return 0;
 }
 
 double ServerProcess::ResidentMb() const {
-    return StatusMb("VmRSS:");
+    return StatusFigure("VmRSS:") / 1024;
 }
 
 double ServerProcess::PeakMb() const {
-    return StatusMb("VmHWM:");
+    return StatusFigure("VmHWM:") / 1024;
+}
+
+int ServerProcess::Threads() const {
+    return static_cast<int>(StatusFigure("Threads:"));
+}
+
+int ServerProcess::Descriptors() const {
+    const auto folder = fmt::format("/proc/{}/fd", m_Process);
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
 }  // namespace lumi

@@ -7,7 +7,8 @@
 namespace lumi {
 namespace {
 
-constexpr Vector2 kCell{132, 104};
+/// A finger's touch high; seven of them and their gaps fill the card's width.
+constexpr Vector2 kCell{132, 120};
 constexpr float kGap = 6;
 constexpr const char* kWeekdays[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
 
@@ -28,8 +29,8 @@ void BuildDayItem(Node& root) {
     day.BgImage = skin::Card(root, "BgImage", skin::kSand, 26).Stretch();
     day.ClickButton = day.BgImage->GetNode().Add<Button>();
     day.BgImage->SetRaycastTarget(true);
-    day.DayText = skin::Label(root, "DayText", skin::kAmount.Sized(46)).Size(110, 56).At(0, 18);
-    const auto stars = Group(root, "StarGroup").Size(120, 36).At(0, -32);
+    day.DayText = skin::Label(root, "DayText", skin::kAmount.Sized(46)).Size(110, 56).At(0, 20);
+    const auto stars = Group(root, "StarGroup").Size(120, 36).At(0, -36);
     day.StarGroup = stars;
     Ref<Image>* const slots[] = {&day.Star1, &day.Star2, &day.Star3};
     for (int i = 0; i < 3; ++i)
@@ -47,7 +48,7 @@ void BuildDayItem(Node& root) {
 }
 
 Placed<Calendar> MakeCalendar(const NodeRef& parent, std::string name) {
-    const auto card = skin::Panel(parent, std::move(name)).Size(1000, 870);
+    const auto card = skin::Panel(parent, std::move(name)).Size(1000, kCalendarHeight);
     Calendar& calendar = card->Add<Calendar>();
 
     const auto head = Group(card, "Head").Size(920, 120).At(kTop, 0, -70);

@@ -41,13 +41,17 @@ void DailyGamePanel::EmptyBtnClick() {
     }
 }
 
-void DailyGamePanel::CheckPassReward(bool isFullStar) {
-    if (m_OpeningGift != 0) return;
+int DailyGamePanel::DueGift() const {
     std::array<bool, DailyRules::kGiftCount> claimed{};
     for (int level = 1; level <= DailyRules::kGiftCount; ++level) {
         claimed[level - 1] = DailyDataMoudle::Instance().GetMonthReward(m_CurrentDate, level);
     }
-    const int due = DailyRules::DueGift(m_PassStar, m_AllStar, claimed);
+    return DailyRules::DueGift(m_PassStar, m_AllStar, claimed);
+}
+
+void DailyGamePanel::CheckPassReward(bool isFullStar) {
+    if (m_OpeningGift != 0) return;
+    const int due = DueGift();
     if (due == 0) {
         return GameManager::Instance()->ShowDelayInterstitial(isFullStar ? 1.2f : 0.3f,
                                                               NameOf(AdPlacement::Interstitital::Daily_End));

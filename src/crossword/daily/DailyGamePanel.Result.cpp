@@ -54,14 +54,17 @@ void DailyGamePanel::OweFullStarAward(const std::string& key) {
     Prefs().Commit();
 }
 
-void DailyGamePanel::GiveOwedFullStarAward() {
+bool DailyGamePanel::GiveOwedFullStarAward() {
     const std::string key = PlayerPrefsUtil::GetString(GameDefine::OwedFullStarAward);
-    if (key.empty()) return;
+    if (key.empty()) return false;
     const auto records = DBManager::Instance().QueryDailyData({key});
     const auto record = records.find(key);
-    if (record == records.end() || record->second.Star < 3)
-        return PlayerPrefsUtil::DeleteKey(GameDefine::OwedFullStarAward);
+    if (record == records.end() || record->second.Star < 3) {
+        PlayerPrefsUtil::DeleteKey(GameDefine::OwedFullStarAward);
+        return false;
+    }
     OpenFullStarAward();
+    return true;
 }
 
 void DailyGamePanel::OpenFullStarAward() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "crossword/daily/DailyDataMoudle.h"
+#include "crossword/daily/DailyRewardBoxPanel.h"
 #include "crossword/daily/DailyRules.h"
 #include "crossword/daily/DailyWordRegion.h"
 #include "data/player/PlayerDataModule.h"
@@ -39,7 +40,11 @@ void DailyGamePanel::Start() {
     m_Calendar->Init();
     RefreshUI();
     RefreshProgressInfo();
-    GiveOwedFullStarAward();
+    const bool awardOwed = GiveOwedFullStarAward();
+    if (DailyRewardBoxPanel::OwesCards()) UIManager::Instance().ShowUI(DailyRewardBoxPanel::kPath);
+    // A gift is opened when a finished day's stars reach it; a game killed in between finds it due here. An owed award
+    // looks for it once it closes.
+    if (const int due = DueGift(); due != 0 && !awardOwed) OpenGift(due);
 }
 
 const DailyRecords& DailyGamePanel::GetDailyDataDic(bool IsforceFill) {

@@ -98,8 +98,8 @@ private:
     void StarsLanded(int Star);
     /// The award for a third star is owed from the moment the star is stored until its dialog has been shown out.
     static void OweFullStarAward(const std::string& key);
-    /// On a visit: opens the award that an earlier one did not live to offer.
-    void GiveOwedFullStarAward();
+    /// On a visit: opens the award that an earlier one did not live to offer. False when none was owed.
+    bool GiveOwedFullStarAward();
     void OpenFullStarAward();
     Ref<Image> PanelStar(int index) const;
 
@@ -107,6 +107,8 @@ private:
     void GiftClick(int index);
     void EmptyBtnClick();
     void OpenGift(int level);
+    /// The gift that the month's stars have reached and that is not yet claimed, from 1, or 0.
+    int DueGift() const;
     void GiftOpened(int level);
     void PayGift(int level);
     void StopGiftBoxOpenAnim(int index);

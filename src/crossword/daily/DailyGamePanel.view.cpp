@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kBarWidth = 780;
 /// From the title's top to the play button's foot; the column stands in the middle of any screen.
-constexpr float kColumnHeight = 1640;
+constexpr float kColumnHeight = 1736;
 constexpr const char* kGiftColors[] = {"gift_box", "gift_box_blue", "gift_box_red"};
 constexpr const char* kLidColors[] = {"gift_lid", "gift_lid_blue", "gift_lid_red"};
 
@@ -111,10 +111,10 @@ Placed<DailyGamePanel> MakeDailyGamePanel(const NodeRef& parent, std::string nam
     empty.With<TouchArea>();
     panel.EmptyBtn = empty;
 
-    const auto column = Group(screen, "Column").Size(1000, kColumnHeight).At(0, -40);
+    const auto column = Group(screen, "Column").Size(1000, kColumnHeight).At(0, -48);
     skin::Ribbon(column, "Title", "Daily Puzzle", skin::kTeal).Size(540, 100).At(kTop, 0, -50);
     AddSelectedDay(panel, Group(column, "Day").Size(1000, 200).At(kTop, 0, -220));
-    panel.m_Calendar = MakeCalendar(column, "Calendar").At(kTop, 0, -770);
+    panel.m_Calendar = MakeCalendar(column, "Calendar").At(kTop, 0, -335 - kCalendarHeight / 2);
     AddMonthProgress(panel, skin::Panel(column, "MonthCard").Size(1000, 256).At(kBottom, 0, 298));
     const auto play = skin::Button(column, "PlayButton", "PLAY", skin::kGreen, {520, 140}).At(kBottom, 0, 70);
     panel.PlayButton = play;

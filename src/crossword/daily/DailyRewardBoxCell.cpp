@@ -80,8 +80,9 @@ void DailyRewardBoxCell::ControllerBtnEnable(bool State) {
     WatchAdsBtn->SetEnabled(State);
 }
 
-void DailyRewardBoxCell::ShowZMAni(const RewardCardData& Data) {
+void DailyRewardBoxCell::ShowZMAni(const RewardCardData& Data, bool paid) {
     RewardData = Data;
+    IsShow = paid;
     const Ref<Node> card = GetNode();
     m_Turn.Kill();
     m_Turn = Sequence(this)
@@ -89,7 +90,7 @@ void DailyRewardBoxCell::ShowZMAni(const RewardCardData& Data) {
                  .Insert(0, FadeTo(m_CanvasGroup, 1, 0.3f))
                  .InsertCallback(0.15f, {this, [this, Data] { Refresh(Data); }})
                  .Insert(1.8f, FlipTo(card, 90, 0.3f).SetEase(Ease::Linear))
-                 .InsertCallback(2.05f, {this, [this] { RefreshZM(false, false); }})
+                 .InsertCallback(2.05f, {this, [this] { RefreshZM(IsShow, IsShow); }})
                  .Insert(2.1f, FlipTo(card, 0, 0.3f).SetEase(Ease::Linear));
 }
 

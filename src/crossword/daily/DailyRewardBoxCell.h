@@ -17,7 +17,8 @@ class Text;
 class DailyRewardBoxCell : public Component {
 public:
     void ControllerBtnEnable(bool State);
-    void ShowZMAni(const RewardCardData& Data);
+    /// Deals the card; a card paid before a game ended comes face up, opened.
+    void ShowZMAni(const RewardCardData& Data, bool paid = false);
     void Refresh(const RewardCardData& Data);
     void RefreshZM(bool State, bool IsContent);
     void OnClickCard();

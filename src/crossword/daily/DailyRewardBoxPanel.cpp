@@ -1,5 +1,7 @@
 #include "crossword/daily/DailyRewardBoxPanel.h"
 
+#include <algorithm>
+
 #include "crossword/daily/DailyRewardBoxCell.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/Random.h"
@@ -7,13 +9,32 @@
 #include "engine/ui/ParticleSystem.h"
 #include "frame/audio/AudioModule.h"
 #include "frame/bus/EventManager.h"
+#include "frame/define/GameDefine.h"
 #include "frame/dialogs/UIManager.h"
+#include "frame/prefs/PlayerPrefsUtil.h"
 #include "frame/util/Util.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/config/FirebaseRemoteConfig.h"
 
 namespace lumi {
+namespace {
+
+std::optional<OwedRewardCards> Owed() {
+    return OwedRewardCards::Parse(PlayerPrefsUtil::GetString(GameDefine::OwedRewardCards));
+}
+
+}  // namespace
+
+void DailyRewardBoxPanel::Deal() {
+    const auto cards = DealRewardCards(FirebaseRemoteConfig::Instance().IsRevampTheEconomy(), Rng());
+    PlayerPrefsUtil::SetString(GameDefine::OwedRewardCards,
+                               OwedRewardCards{cards, std::vector<bool>(cards.size())}.ToText());
+}
+
+bool DailyRewardBoxPanel::OwesCards() {
+    return Owed().has_value();
+}
 
 void DailyRewardBoxPanel::OnShow(const Params& Parm) {
     if (Parm.empty()) return;
@@ -42,8 +63,13 @@ void DailyRewardBoxPanel::Start() {
     ShowGiftAni();
 }
 
+// The cards owed, or a new deal; those paid before a game ended count as opened.
 void DailyRewardBoxPanel::FillReward() {
-    RewardDataList = DealRewardCards(FirebaseRemoteConfig::Instance().IsRevampTheEconomy(), Rng());
+    if (!OwesCards()) Deal();
+    const OwedRewardCards owed = Owed().value();
+    RewardDataList = owed.cards;
+    m_Paid = owed.paid;
+    ClickCardIndex = static_cast<int>(std::ranges::count(m_Paid, true));
 }
 
 void DailyRewardBoxPanel::ShowGiftAni() {
@@ -65,7 +91,7 @@ Routine DailyRewardBoxPanel::ShowCardAni() {
     co_await EndOfFrame();
     CardGroup->SetActive(true);
     for (std::size_t i = 0; i < CardList.size() && i < RewardDataList.size(); ++i) {
-        CardList[i]->ShowZMAni(RewardDataList[i]);
+        CardList[i]->ShowZMAni(RewardDataList[i], m_Paid[i]);
         co_await Seconds(0.08f);
     }
     co_await Seconds(2.5f);
@@ -95,6 +121,20 @@ void DailyRewardBoxPanel::ClickCard() {
         m_DelayClose = DelayedCall(1, {this, &DailyRewardBoxPanel::ClickCloseBtn});
     }
     AnalyticsManager::Instance().SendEvent(AnalyticsEvents::Daily_Open_Card_Index, std::to_string(ClickCardIndex));
+    KeepOwed();
+}
+
+// In the frame the card pays, so that a game killed after it neither pays the card again nor loses the others.
+void DailyRewardBoxPanel::KeepOwed() {
+    for (std::size_t i = 0; i < CardList.size() && i < m_Paid.size(); ++i)
+        m_Paid[i] = m_Paid[i] || CardList[i]->IsOpened();
+    if (std::ranges::count(m_Paid, false) == 0) return PlayerPrefsUtil::DeleteKey(GameDefine::OwedRewardCards);
+    PlayerPrefsUtil::SetString(GameDefine::OwedRewardCards, OwedRewardCards{RewardDataList, m_Paid}.ToText());
+}
+
+// A panel that the player closes forfeits its unopened cards; a game that ends with it open does not.
+void DailyRewardBoxPanel::OnCloseOver() {
+    PlayerPrefsUtil::DeleteKey(GameDefine::OwedRewardCards);
 }
 
 void DailyRewardBoxPanel::RefreshCardBtnEnable(const EventInfo& info) {

@@ -20,6 +20,10 @@ public:
 
     int OpenedCards() const { return ClickCardIndex; }
     const std::vector<RewardCardData>& Rewards() const { return RewardDataList; }
+    /// Deals the cards, owed from now on until the panel closes; the board calls it in the frame its box opens.
+    static void Deal();
+    /// Whether a panel that a game ended with still owes its cards; the calendar then opens the panel again.
+    static bool OwesCards();
 
     Ref<Node> GiftObj;
     Ref<ParticleSystem> GiftParticle;
@@ -36,17 +40,21 @@ public:
 protected:
     void OnShow(const Params& Parm) override;
     void Start() override;
+    void OnCloseOver() override;
 
 private:
     void FillReward();
     void ShowGiftAni();
     Routine ShowCardAni();
     void ClickCard();
+    void KeepOwed();
     void RefreshCardBtnEnable(const EventInfo& info);
     void ClickCloseBtn();
 
     int ClickCardIndex = 0;
     std::vector<RewardCardData> RewardDataList;
+    /// One for each card, true once it has paid.
+    std::vector<bool> m_Paid;
     Sequence m_Gift;
     Tween m_DelayClose;
 };

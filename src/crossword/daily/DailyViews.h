@@ -11,7 +11,10 @@ namespace lumi {
 class Calendar;
 class DailyGamePanel;
 
-/// The month calendar on its cream card, 1000 wide and 900 high.
+/// The height of the calendar's card: its head, then six weeks of days.
+inline constexpr float kCalendarHeight = 966;
+
+/// The month calendar on its cream card, 1000 wide and `kCalendarHeight` high.
 Placed<Calendar> MakeCalendar(const NodeRef& parent, std::string name);
 void BuildDayItem(Node& root);
 /// The calendar screen; it fills its parent.

@@ -29,7 +29,12 @@ void DailyWordRegion::ShowRewardBoxAni() {
         const auto choice = BoardForHints().GetUnShowOverlapNoCoverCell(Rng());
         cell = choice ? CellOf(*choice) : nullptr;
     }
-    if (!cell || cell->IsDataShow) return;
+    if (!cell) return;
+    if (cell->IsDataShow) {
+        // A word kept by a game killed before its letter reached the box: the box opens now.
+        if (!isNew) OpenRewardBox();
+        return;
+    }
 
     auto& box = Instantiate<DailyRewardBox>(m_DailyRewardBoxPrefab, m_EffectParent);
     m_CurRewardBox = box;
@@ -42,10 +47,12 @@ void DailyWordRegion::ShowRewardBoxAni() {
 
 void DailyWordRegion::OpenRewardBox() {
     const Ref<DailyRewardBox> box = m_CurRewardBox;
-    UIManager::Instance().ShowUI(DailyRewardBoxPanel::kPath, {Ref<Node>(box->m_TurntableRect)});
+    // The cards are owed in the frame that takes the box off the board. They fly from the box, when there is one.
+    DailyRewardBoxPanel::Deal();
+    UIManager::Instance().ShowUI(DailyRewardBoxPanel::kPath, box ? Params{Ref<Node>(box->m_TurntableRect)} : Params{});
     if (LevelHistory* history = History()) history->specialCell.reset();
     SaveLevelHistory(false);
-    box->GetNode().Destroy();
+    if (box) box->GetNode().Destroy();
     m_CurRewardBox = nullptr;
 }
 

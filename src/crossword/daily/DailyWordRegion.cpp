@@ -209,7 +209,9 @@ void DailyWordRegion::ShoppingCartButtonClick() {
 void DailyWordRegion::ShowStartAnimationComplete() {
     const LevelHistory* history = History();
     if (!history) return;
-    if (m_IsFirstEnterLevel) {
+    // A record that is still as fresh as it was made is a first entry whose free letter and box a game killed
+    // before they came never gave.
+    if (m_IsFirstEnterLevel || history->IsUntouched()) {
         RandomHintNoShowMinLineWordCell();
         ShowRewardBoxAni();
     } else if (history->specialCell) {

@@ -1,6 +1,7 @@
 #include "crossword/daily/RewardCardData.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/Random.h"
 #include "frame/util/Util.h"
@@ -27,6 +28,8 @@ RewardCardData CardOf(int value, bool isShow) {
     }
 }
 
+constexpr int kCards = 3;
+
 }  // namespace
 
 std::vector<RewardCardData> DealRewardCards(bool isRevampTheEconomy, Random& random) {
@@ -35,9 +38,34 @@ std::vector<RewardCardData> DealRewardCards(bool isRevampTheEconomy, Random& ran
     Util::Reshuffle(values, random);
     const auto hidden = std::ranges::min_element(values) - values.begin();
     std::vector<RewardCardData> cards;
-    cards.reserve(3);
-    for (int i = 0; i < 3; ++i) cards.push_back(CardOf(values[i], i != hidden));
+    cards.reserve(kCards);
+    for (int i = 0; i < kCards; ++i) cards.push_back(CardOf(values[i], i != hidden));
     return cards;
+}
+
+std::optional<OwedRewardCards> OwedRewardCards::Parse(std::string_view text) {
+    try {
+        const auto json = nlohmann::json::parse(text);
+        if (!json.is_array() || json.size() != static_cast<std::size_t>(kCards)) return std::nullopt;
+        OwedRewardCards owed;
+        for (const auto& card : json) {
+            owed.cards.push_back(CardOf(card.at(0).get<int>(), card.at(1).get<bool>()));
+            owed.paid.push_back(card.at(2).get<bool>());
+        }
+        return owed;
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string OwedRewardCards::ToText() const {
+    auto json = nlohmann::json::array();
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const RewardCardData& card = cards[i];
+        const int value = card.Type == RewardCardType::Money ? static_cast<int>(card.Num) : static_cast<int>(card.Type);
+        json.push_back({value, card.IsShow, i < paid.size() && paid[i]});
+    }
+    return json.dump();
 }
 
 }  // namespace lumi

@@ -59,13 +59,13 @@ bool GuideCrossModeController::CheckSwipeWordResult(const std::string& answer) c
     return answer == m_CurGuideAnswer;
 }
 
-bool GuideCrossModeController::ShowBonusLimitGuide() {
+bool GuideCrossModeController::ShowBonusLimitGuide(Action onClosed) {
     const auto& region = WordRegionBase::Instance();
     if ((region && region->IsPlayOldLevel) || !PlayerPrefsUtil::GetBool(BonusWordLimitGuide, true)) return false;
     auto& tip = Instantiate<ShowTipGuide>(BonusLimitGuidePrefab, *this);
     tip.GetNode().SetLocalScale(1);
     tip.GetNode().SetAnchoredPosition({0, 0});
-    tip.Begin({ExtralWordBtn}, {});
+    tip.Begin({ExtralWordBtn}, std::move(onClosed));
     m_Tip = tip;
     PlayerPrefsUtil::SetBool(BonusWordLimitGuide, false);
     return true;

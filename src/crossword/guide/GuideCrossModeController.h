@@ -96,7 +96,8 @@ public:
     void ParaGuide();
     /// False when the swiped word must count as wrong.
     bool CheckSwipeWordResult(const std::string& answer) const;
-    bool ShowBonusLimitGuide();
+    /// `onClosed` runs when the player has confirmed the tip.
+    bool ShowBonusLimitGuide(Action onClosed);
     void EndGuide();
     bool IsRunning() const { return m_IsRuning; }
     /// A tip is waiting for its button.

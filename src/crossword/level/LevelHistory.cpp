@@ -86,6 +86,11 @@ std::string LevelHistory::ToJson() const {
     return json.dump();
 }
 
+bool LevelHistory::IsUntouched() const {
+    return answerDic.empty() && answerList.empty() && extraList.empty() && !specialCell && starCount == 0 &&
+           starLineWordAnswer.empty();
+}
+
 bool LevelHistory::FitsLevel(const GameLevel& gameLevel) const {
     if (letterString.empty() || answerLayout.empty()) return false;
     if (level != gameLevel.level || letterString != gameLevel.letterString || answerLayout != gameLevel.answerLayout) {

@@ -56,6 +56,8 @@ struct LevelHistory {
     /// answer and position it names lies on that board.
     bool FitsLevel(const GameLevel& gameLevel) const;
 
+    /// Whether nothing of the level has been played yet: no letter revealed, no bonus word, no star, no box placed.
+    bool IsUntouched() const;
     void AddStarCount() { ++starCount; }
     bool IsComplete(const std::string& answer) const;
 

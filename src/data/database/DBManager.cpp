@@ -7,7 +7,9 @@
 #include "data/player/Counters.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
+#include "frame/game/GameManager.h"
 #include "frame/time/TimeUtil.h"
+#include "frame/timer/Timer.h"
 
 namespace lumi {
 namespace {
@@ -20,6 +22,8 @@ constexpr auto kDailyDataSchema =
 
 /// Points that are this old are no longer sent to the server.
 constexpr int kStaleDays = 32;
+/// How long a record that its file refused waits before it is tried again.
+constexpr float kRetrySeconds = 5;
 
 /// The records that wait for their files: {"scores": [[key, score, state]], "days": [[key, star, rewarded, over,
 /// state, free]]}.
@@ -77,15 +81,25 @@ void DBManager::Hold() {
 
 void DBManager::WriteHeld() {
     m_IsWriteQueued = false;
-    for (const auto& [key, record] : std::exchange(m_HeldScores, {})) {
-        m_DateScores->Query("REPLACE INTO t_dateaddscore VALUES (?, ?, ?)", {key, record.Socre, record.State});
-    }
-    for (const auto& [key, record] : std::exchange(m_HeldDays, {})) {
-        m_DailyData->Query("REPLACE INTO t_daily_data VALUES (?, ?, ?, ?, ?, ?)",
-                           {key, record.Star, record.Rewarded, record.Over, record.State, record.IsFree});
-    }
+    std::erase_if(m_HeldScores, [this](const auto& held) {
+        const DateScore& record = held.second;
+        return m_DateScores->Use([&](Sqlite& database) {
+            database.Execute("REPLACE INTO t_dateaddscore VALUES (?, ?, ?)", {record.Key, record.Socre, record.State});
+        });
+    });
+    std::erase_if(m_HeldDays, [this](const auto& held) {
+        const DailyData& record = held.second;
+        return m_DailyData->Use([&](Sqlite& database) {
+            database.Execute("REPLACE INTO t_daily_data VALUES (?, ?, ?, ?, ?, ?)",
+                             {record.Key, record.Star, record.Rewarded, record.Over, record.State, record.IsFree});
+        });
+    });
     // Written twice after a kill before this reaches the disk, a record is the same.
-    Prefs().DeleteKey(kHeldKey);
+    if (m_HeldScores.empty() && m_HeldDays.empty()) return Prefs().DeleteKey(kHeldKey);
+    // What a file refused stays held, where the reads find it, and is tried again a while later and at the next start.
+    if (GameManager::Instance()) {
+        GameManager::Instance()->StartRoutine(DelayToInvoke::DelayToInvokeDo({this, &DBManager::Hold}, kRetrySeconds));
+    }
 }
 
 void DBManager::SetDateScore(const std::string& key, int score, int state) {

@@ -12,7 +12,7 @@ std::vector<SqlRow> RecordFile::Query(const std::string& sql, const std::vector<
     return rows;
 }
 
-void RecordFile::Use(const std::function<void(Sqlite&)>& work) {
+bool RecordFile::Use(const std::function<void(Sqlite&)>& work) {
     // The work is one statement or one transaction, so what it changed is whole on the disk once it returns.
     const auto workAndNote = [&](Sqlite& database) {
         const std::int64_t before = database.TotalChanges();
@@ -29,9 +29,11 @@ void RecordFile::Use(const std::function<void(Sqlite&)>& work) {
             LogWarning("{} is damaged and has been set aside as {}", m_Name, aside.string());
             workAndNote(Open());
         }
+        return true;
     } catch (const std::runtime_error& error) {
         LogWarning("Cannot use {}: {}", m_Name, error.what());
         Close();
+        return false;
     }
 }
 

@@ -16,8 +16,8 @@ public:
 
     /// No rows when the statement fails.
     std::vector<SqlRow> Query(const std::string& sql, const std::vector<SqlValue>& parameters = {});
-    /// The work may be run a second time, on a new file.
-    void Use(const std::function<void(Sqlite&)>& work);
+    /// The work may be run a second time, on a new file. False when it failed, which has been logged.
+    bool Use(const std::function<void(Sqlite&)>& work);
     void Close() { m_Database.reset(); }
 
 private:

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <array>
+
 #include "data/player/Counters.h"
 #include "data/player/PlayerDataModule.h"
 #include "engine/platform/Clock.h"
@@ -173,8 +175,16 @@ int PlayerDataModule::GetWordPassShowIndex() const {
 
 GameRewardList PlayerDataModule::GetTurntableRewardInfoList() {
     using enum GameRewardType;
-    return {{Hint, 1, 2},   {Coin, 100, 3}, {Coin, 9, 0},     {Coin, 50, 6},
-            {Rocket, 1, 2}, {Hint, 2, 2},   {Bullseye, 1, 3}, {Hint, 1, 3}};
+    const auto cells = std::to_array<GameRewardInfo>({{Hint, 1, 2},
+                                                      {Coin, 100, 3},
+                                                      {Coin, 9, 0},
+                                                      {Coin, 50, 6},
+                                                      {Rocket, 1, 2},
+                                                      {Hint, 2, 2},
+                                                      {Bullseye, 1, 3},
+                                                      {Hint, 1, 3}});
+    static_assert(std::tuple_size_v<decltype(cells)> == GameDefine::LuckyPlateCellNum);
+    return {cells.begin(), cells.end()};
 }
 
 }  // namespace lumi

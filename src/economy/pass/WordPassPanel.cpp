@@ -118,6 +118,7 @@ void WordPassPanel::OnShowOver() {
     auto& player = PlayerDataModule::Instance();
     if (!player.WordPassIsGetPass() && !player.WordPassCurrentIsShowPass())
         UIManager::Instance().ShowUI(kSaleDialogPath);
+    FullScreenDialog::OnShowOver();
 }
 
 void WordPassPanel::OnCloseOver() {

@@ -26,6 +26,8 @@ public:
     /// The height of one row, by which the ladder scrolls to a row.
     static constexpr float kRowPitch = 364;
 
+    WordPassPanel() { m_CloseSlide = CloseSlide::AroundAnimations; }
+
     void UpdateProgress();
     void Show(const EventInfo& info);
     void ShowPreviewReward(const PassRewardMessage& message, bool isPass, Vector2 position);

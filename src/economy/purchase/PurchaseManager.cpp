@@ -12,6 +12,8 @@ namespace lumi {
 namespace {
 
 constexpr char kPurchaseSuccessPanel[] = "Prefabs/PurchaseSuccessPanel";
+/// A coin package's doubled first purchase, whose flag (keyed by its id) the shop reads to sell the regular one.
+constexpr std::string_view kFirstCoinPrefix = "first_coin_package_";
 /// Three purchases this close together hide the free-coin videos for a while.
 constexpr double kOftenDays = 7;
 constexpr std::size_t kOftenCount = 3;
@@ -95,6 +97,8 @@ void PurchaseManager::PurchaseSuccess(const EventInfo& info) {
     addProp(PropType::CustomHint, product->Bullseyes);
     addProp(PropType::RocketHint, product->Rockets);
     player.UpdateMoney(product->Coins, ResourceType::IAP, false, "IAP");
+    // Set with the goods, in the same commit: a delivery made with no shop open, at a restart, sells it once too.
+    if (product->Id.starts_with(kFirstCoinPrefix)) PlayerPrefsUtil::SetBool(product->Id, true);
     if (product->Id == WordPassSaleID) {
         player.SetWordPassGetPass();
         Raise(EventName::WORDPASS_PURCHASE_SUCCESS);

@@ -31,6 +31,17 @@ bool Contains(const std::vector<std::string>& list, const std::string& item) {
     return std::ranges::find(list, item) != list.end();
 }
 
+/// What the store's sheet pictures a product by: what the player pays for above all, or a gift for a mix.
+std::string IconOf(const SaleInfo& info) {
+    if (info.RemoveAd) return "no_ads";
+    if (info.Type == SaleType::WordPass) return "ticket";
+    const std::pair<int, const char*> goods[] = {
+        {info.Coins, "coin_bag"}, {info.Hints, "hint"}, {info.Bullseyes, "bullseye"}, {info.Rockets, "rocket"}};
+    const auto held = [](const auto& good) { return good.first > 0; };
+    if (std::ranges::count_if(goods, held) != 1) return "gift";
+    return std::ranges::find_if(goods, held)->second;
+}
+
 }  // namespace
 
 void PurchaseService::OnInit() {
@@ -42,7 +53,7 @@ void PurchaseService::Start() {
     m_IsConnecting = true;
     std::vector<StoreSdk::Product> products;
     for (const SaleInfo& info : PurchaseManager::Instance().GetProductList()) {
-        products.push_back({info.Id, info.Title, info.Price});
+        products.push_back({info.Id, info.Title, info.Price, IconOf(info)});
     }
     Store().Connect(std::move(products), {this, &PurchaseService::OnConnected});
 }
@@ -99,9 +110,9 @@ void PurchaseService::DeliverPending() {
     for (const StoreSdk::Transaction& transaction : pending) {
         if (!Contains(delivered, transaction.id)) Deliver(transaction);
     }
-    // The store forgets what it has been told of, so the goods and their marks reach the disk first. Whatever cannot
-    // be saved now stays pending, and is confirmed at the next delivery.
-    if (!Prefs().Commit()) return;
+    // The store forgets what it has been told of, so the goods and their marks reach the disk first, safe from a power
+    // cut too. Whatever cannot be saved now stays pending, and is confirmed at the next delivery.
+    if (!Prefs().CommitToDisk()) return;
     for (const StoreSdk::Transaction& transaction : pending) Store().Confirm(transaction.id);
 }
 

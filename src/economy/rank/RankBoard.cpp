@@ -55,7 +55,7 @@ Board Build(RankListData reply, RankType type, const Player& player, std::string
     // The server counts places from 1.
     board.selfIndex = self.rank - 1;
     const auto own = std::ranges::find(board.rows, player.uid, &RankData::uid);
-    if (hasSelf && own != board.rows.end() && own - board.rows.begin() < kMaxShown) {
+    if (hasSelf && own != board.rows.end() && own - board.rows.begin() < GameDefine::MaxRankListNum) {
         board.selfIndex = static_cast<int>(own - board.rows.begin());
     }
     return board;
@@ -63,7 +63,7 @@ Board Build(RankListData reply, RankType type, const Player& player, std::string
 
 RowLook LookAt(int index, int score, bool isSelf) {
     RowLook look;
-    if (index + 1 > kMaxShown || score < 0 || index < 0) {
+    if (index + 1 > GameDefine::MaxRankListNum || score < 0 || index < 0) {
         look.rankText.clear();
     } else if (index < 3) {
         look.medal = index + 1;

@@ -6,6 +6,7 @@
 
 #include "data/net/Replies.h"
 #include "engine/core/Color.h"
+#include "frame/define/GameDefine.h"
 #include "services/social/SocialProfile.h"
 
 namespace lumi {
@@ -13,8 +14,6 @@ namespace lumi {
 /// What a rank list shows of a server reply: the rows, highest score first, and the player's own fixed row. The
 /// player's score always comes from the device, since the server may not have seen the latest points yet.
 namespace RankBoard {
-
-inline constexpr int kMaxShown = 200;
 
 /// What the device knows of the player.
 struct Player {
@@ -35,7 +34,7 @@ struct Board {
     /// Where the fixed row says the player stands, counted from 0.
     int selfIndex = 0;
 
-    int ShownCount() const { return std::min(static_cast<int>(rows.size()), kMaxShown); }
+    int ShownCount() const { return std::min(static_cast<int>(rows.size()), GameDefine::MaxRankListNum); }
 };
 
 /// `pictureOf` gives the address of a friend's picture.

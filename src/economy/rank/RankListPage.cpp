@@ -60,7 +60,7 @@ void RankListPage::RecvRefreshRankList(const EventInfo& info) {
 }
 
 int RankListPage::ShownCount() const {
-    return std::min(static_cast<int>(m_RankList.size()), RankBoard::kMaxShown);
+    return std::min(static_cast<int>(m_RankList.size()), GameDefine::MaxRankListNum);
 }
 
 void RankListPage::RefreshItem(Node& cell, int index) {

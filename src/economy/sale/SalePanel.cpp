@@ -89,6 +89,7 @@ void SalePanel::OnShow(const Params& params) {
     if (!isPass) {
         SetCountTexts(info);
         m_SaleUI->InitUI(info);
+        if (m_From == From::Dialog) FitDialogTo(info);
         GiftImage->SetSprite(Sprite::Load("Textures/sale/" + info.GiftImagePath));
         GiftImage->SetNativeSize();
     }
@@ -114,6 +115,15 @@ void SalePanel::SetCountTexts(const SaleInfo& info) {
     if (look.wideProps) {
         for (const auto& text : {LightText, RocketText, BullseyeText}) text->GetNode().SetSizeDelta(kWideText);
     }
+}
+
+// An offer of one row stands in a dialog a row shorter, with the picture a half row lower, so that its row stays
+// between the picture and the buy button rather than float in a row's worth of cream.
+void SalePanel::FitDialogTo(const SaleInfo& info) {
+    const float spare = static_cast<float>(2 - SaleUI::RowCount(info)) * SaleUI::kRowHeight;
+    m_Content->SetSizeDelta({kDialogSize.x, kDialogSize.y - spare});
+    const Vector2 spot = m_PictureSpot->AnchoredPosition();
+    m_PictureSpot->SetAnchoredPosition({spot.x, kDialogPictureY - spare / 2});
 }
 
 void SalePanel::UpdateTime() {

@@ -24,6 +24,10 @@ public:
 
     static constexpr char kDialogPath[] = "Prefabs/SaleDialog";
     static constexpr char kItemPath[] = "Prefabs/ShopSaleItem";
+    /// The dialog's size for an offer of two rows of contents; one of one row is a row shorter.
+    static constexpr Vector2 kDialogSize{900, 1240};
+    /// The height of the picture's middle over the dialog's, in that size.
+    static constexpr float kDialogPictureY = 230;
 
     /// The first parameter is the offer's `SaleTimeData`.
     void OnShow(const Params& params) override;
@@ -43,6 +47,8 @@ public:
     Ref<Text> TimeText;
     Ref<Text> ButtonText;
     Ref<Image> GiftImage;
+    /// Where the picture stands, over the contents.
+    Ref<Node> m_PictureSpot;
     Ref<Node> LightObj;
     Ref<Node> BullseyeObj;
     Ref<Node> RocketObj;
@@ -57,6 +63,7 @@ protected:
 
 private:
     void SetCountTexts(const SaleInfo& info);
+    void FitDialogTo(const SaleInfo& info);
     void UpdateTime();
     void OnTimeUpdateDone();
     void OnClickClose();

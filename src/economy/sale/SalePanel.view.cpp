@@ -21,7 +21,9 @@ void BuildPicture(SalePanel& panel, const NodeRef& parent, float scale) {
 void BuildContents(SalePanel& panel, const NodeRef& parent, Vector2 picture, Vector2 contents, float scale) {
     const auto common = Group(parent, "CommonSaleObj").Stretch();
     panel.m_CommonSaleObj = common;
-    BuildPicture(panel, Group(common, "PictureSpot").At(picture.x, picture.y), scale);
+    const auto spot = Group(common, "PictureSpot").At(picture.x, picture.y);
+    panel.m_PictureSpot = spot;
+    BuildPicture(panel, spot, scale);
     const auto sale = MakeSaleUI(common, "SaleUI").At(contents.x, contents.y).Scaled(scale);
     panel.m_SaleUI = sale;
     panel.CoinText = sale->m_CoinText;
@@ -42,8 +44,9 @@ void BuildContents(SalePanel& panel, const NodeRef& parent, Vector2 picture, Vec
         .At(contents.x, contents.y);
 }
 
-Placed<Image> BuildCountdown(SalePanel& panel, const NodeRef& parent, float width) {
-    const auto plate = skin::Pill(parent, "TimePlate", skin::kNight).Size(width, 68);
+/// Wide enough for the longest countdown in full-sized type.
+Placed<Image> BuildCountdown(SalePanel& panel, const NodeRef& parent) {
+    const auto plate = skin::Pill(parent, "TimePlate", skin::kNight).Size(820, 68);
     skin::Symbol(plate, "Clock", "schedule", 42, skin::kGold).At(kLeft, 44, 0);
     panel.TimeText = skin::Label(plate, "TimeText", skin::kLight.Sized(32)).Stretch(76, 0, 28, 0);
     return plate;
@@ -54,11 +57,11 @@ Placed<Image> BuildCountdown(SalePanel& panel, const NodeRef& parent, float widt
 void BuildSaleDialog(Node& root) {
     auto& panel = root.Add<SalePanel>();
     panel.m_From = SalePanel::From::Dialog;
-    const auto body = skin::Dialog(panel, "Special Offer", {900, 1240});
+    const auto body = skin::Dialog(panel, "Special Offer", SalePanel::kDialogSize);
     panel.Title = skin::CaptionOf(body->Find("Title"));
     panel.CloseButton = skin::CloseButton(body, "CloseButton");
-    BuildCountdown(panel, body, 760).At(kTop, 0, -150);
-    BuildContents(panel, body, {0, 230}, {0, -150}, 1);
+    BuildCountdown(panel, body).At(kTop, 0, -150);
+    BuildContents(panel, body, {0, SalePanel::kDialogPictureY}, {0, -150}, 1);
     const auto buy = skin::Button(body, "BuyButton", "", skin::kGreen, {480, 140}).At(kBottom, 0, 130);
     panel.BuyButton = buy;
     panel.ButtonText = skin::CaptionOf(buy);
@@ -72,7 +75,7 @@ void BuildShopSaleItem(Node& root) {
     panel.AllButton = skin::TapArea(card, "AllButton").Stretch();
     const auto title = skin::Ribbon(card, "TitleRibbon", "", skin::kCoral).Size(560, 96).At(kTop, 0, -56);
     panel.Title = skin::CaptionOf(title);
-    BuildCountdown(panel, card, 760).At(kTop, 0, -150);
+    BuildCountdown(panel, card).At(kTop, 0, -150);
     BuildContents(panel, card, {-290, -40}, {150, -40}, 0.85f);
     const auto buy = skin::Button(card, "BuyButton", "", skin::kGreen, {320, 110}).At(kBottomRight, -200, 70);
     panel.BuyButton = buy;

@@ -35,6 +35,18 @@ void ShowStandardBlock(const PurchaseInfoUI& block, const Text& coinText, Vector
     text.GetNode().SetAnchoredPosition(coinText.GetNode().AnchoredPosition());
 }
 
+int SaleUI::RowCount(const SaleInfo& info) {
+    switch (info.Type) {
+        case SaleType::Coins:
+        case SaleType::Coins_RemoveAd:
+        case SaleType::Props1:
+        case SaleType::Props1_RemoveAd:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
 void SaleUI::InitUI(const SaleInfo& info) {
     std::vector<Ref<PurchaseInfoUI>> listed;
     if (info.Hints > 0) listed.push_back(m_HintPurchaseInfoUI);

@@ -22,7 +22,12 @@ public:
 /// Lays out the coin block and the prop blocks of an offer by what it holds.
 class SaleUI : public Component {
 public:
+    /// The height of one row of blocks; the area holds two.
+    static constexpr float kRowHeight = 140;
+
     void InitUI(const SaleInfo& info);
+    /// How many rows of blocks `InitUI` lays an offer out in: one or two.
+    static int RowCount(const SaleInfo& info);
 
     Ref<Node> m_CoinRect;
     Ref<Text> m_CoinText;

@@ -98,8 +98,8 @@ void ShopPanel::PurchaseSuccess(const EventInfo& info) {
     const std::string* id = info.Value.TryAs<std::string>();
     if (!id) return;
     m_BuySuccess = true;
-    if (id->starts_with(kFirstCoinPrefix) && !PlayerPrefsUtil::GetBool(*id)) {
-        PlayerPrefsUtil::SetBool(*id, true);
+    // The grant has set the first purchase's flag already.
+    if (id->starts_with(kFirstCoinPrefix)) {
         const auto number = ParseInt(std::string_view(*id).substr(kFirstCoinPrefix.size()));
         if (number && *number >= 1 && *number <= static_cast<int>(m_CoinList.size())) {
             m_CoinList[*number - 1]->Init(id->substr(kFirstPrefixLength), {this, &ShopPanel::OnClickShopItem});

@@ -22,6 +22,8 @@ public:
     static constexpr Color CheckedColor = Color::Hex(0xe0f5ff);
     static constexpr Color UnCheckedColor = Color::Hex(0x0398cd);
 
+    TaskPanel() { m_CloseSlide = CloseSlide::AroundAnimations; }
+
     void UpdateState();
     DateTime GetEndTime() const;
     void ShowRemainTime();

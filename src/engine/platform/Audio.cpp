@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
+
+#include <cstdarg>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -15,6 +18,17 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr std::size_t kMostKeptNames = 10'000;
 
+/// What the sound system says as it looks for a device goes to the debug log: on a machine without one it is a page of
+/// its configuration's errors, and the warning below says all that matters.
+void LogAlsaMessage(const char* file, int line, const char* /*function*/, int /*error*/, const char* format, ...) {
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Log("ALSA {}:{}: {}", file, line, text);
+}
+
 }  // namespace
 
 AudioClip::~AudioClip() {
@@ -23,6 +37,7 @@ AudioClip::~AudioClip() {
 
 Audio::Audio(Output output) {
     if (output == Output::Silent) return;
+    snd_lib_error_set_handler(&LogAlsaMessage);
     // In the format of the clips, so that loading a long one needs no conversion and does not stall a frame.
     m_Open = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
     if (!m_Open) LogWarning("No sound: {}", Mix_GetError());

@@ -131,6 +131,11 @@ void PreferenceFile::Write(const std::set<std::string>& keys, const Preferences:
     m_SpareIsStale = true;
 }
 
+void PreferenceFile::SyncLog() {
+    // A checkpoint syncs the log before it copies it into the database, and the database after.
+    if (m_Database) m_Database->Query("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
 void PreferenceFile::Sync() {
     if (!m_SpareIsStale || !m_Database) return;
     m_Database->Execute("PRAGMA wal_checkpoint(TRUNCATE)");

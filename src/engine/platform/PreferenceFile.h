@@ -18,6 +18,9 @@ public:
     /// Stores the given keys as `values` has them, all or none. After a load that could only read, it opens the
     /// database again first.
     void Write(const std::set<std::string>& keys, const Preferences::Values& values);
+    /// Waits until every commit so far is on the disk.
+    void SyncLog();
+    /// The same, then renews the spare copy.
     void Sync();
 
 private:

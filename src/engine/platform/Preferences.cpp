@@ -59,14 +59,31 @@ bool Preferences::Commit() {
     try {
         if (m_File) m_File->Write(m_ChangedKeys, m_Values);
         m_ChangedKeys.clear();
+        m_Unsynced = m_File != nullptr;
         m_Failing = false;
         if (m_File) NoteKeptWrite("preferences");
     } catch (const std::exception& error) {
-        if (!std::exchange(m_Failing, true)) LogError("Cannot save the game, and will keep trying: {}", error.what());
-        return false;
+        return Failed(error);
     }
     for (const Action& work : std::exchange(m_WhenKept, {})) work();
     return true;
+}
+
+bool Preferences::CommitToDisk() {
+    if (!Commit()) return false;
+    if (!m_Unsynced) return true;
+    try {
+        m_File->SyncLog();
+        m_Unsynced = false;
+        return true;
+    } catch (const std::exception& error) {
+        return Failed(error);
+    }
+}
+
+bool Preferences::Failed(const std::exception& error) {
+    if (!std::exchange(m_Failing, true)) LogError("Cannot save the game, and will keep trying: {}", error.what());
+    return false;
 }
 
 void Preferences::WhenKept(Action work) {
@@ -76,7 +93,11 @@ void Preferences::WhenKept(Action work) {
 
 void Preferences::Sync() {
     Commit();
-    if (m_File && !m_Failing) Guarded([this] { m_File->Sync(); });
+    if (m_File && !m_Failing)
+        Guarded([this] {
+            m_File->Sync();
+            m_Unsynced = false;
+        });
 }
 
 Preferences& Prefs() {

@@ -40,10 +40,13 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes all changes so far in one transaction; true when every change is on disk. The frame's end commits, and so
-    /// may a caller that is about to tell an outside service of what it just wrote. A failure is logged once, and the
-    /// next call tries again.
+    /// Writes all changes so far in one transaction; true when every change is in the file, where a game that is killed
+    /// finds it, though a power cut may still take the last commits. The frame's end commits. A failure is logged once,
+    /// and the next call tries again.
     bool Commit();
+    /// Commits, and waits until every change so far is on the disk itself, safe from a power cut too: for a caller that
+    /// is about to tell an outside party, which forgets what it has been told, of what it just wrote.
+    bool CommitToDisk();
     /// Commits, waits for the disk and renews the spare copy. For a pause; the destructor does it too.
     void Sync();
     /// Runs `work` once every change made so far is on disk: at once when there is none, else after the commit that
@@ -52,11 +55,15 @@ public:
 
 private:
     void Set(std::string_view key, Stored value);
+    /// Logs the first of a run of failures; false.
+    bool Failed(const std::exception& error);
 
     Values m_Values;
     std::set<std::string> m_ChangedKeys;
     std::unique_ptr<PreferenceFile> m_File;
     bool m_Failing = false;
+    /// Whether a commit has reached the file and not yet the disk.
+    bool m_Unsynced = false;
     std::vector<Action> m_WhenKept;
 };
 

@@ -184,6 +184,8 @@ void SwipeGame::GameComplete() {
 
 Routine SwipeGame::ShowCompleteDialog() {
     co_await Seconds(1.5f);
+    // A player who left meanwhile is on the way out: the completion would cut the exit animation short.
+    if (m_Leaving) co_return;
     const auto lights = m_AnswerRegion->GameComplete();
     PlayCompleteAni();
     co_await Seconds(0.3f + 0.6f);

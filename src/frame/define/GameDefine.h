@@ -26,15 +26,20 @@ const std::string& TermsUrl();
 const std::string& Salt();
 
 inline constexpr char NoAdsNotification[] = "Oops! The short video is not ready!";
+/// What the player is told when a service cannot be reached.
+inline constexpr char NoServerNotification[] = "Connect to server failed.";
 
 // The tags of the prop buttons, to which rewards fly.
 inline constexpr char RandomPropTag[] = "RandomPropBtn";
 inline constexpr char CustomPropTag[] = "CustomPropBtn";
 inline constexpr char RocketPropTag[] = "RocketPropBtn";
 
+/// The most rows that a rank list shows.
 inline constexpr int MaxRankListNum = 200;
 inline constexpr int WordPassUnlockedLevel = 26;
+/// The cells of the lucky plate's table.
 inline constexpr int LuckyPlateCellNum = 8;
+/// Kept with the game's other limits; nothing reads it.
 inline constexpr int LuckyPlateFullNum = 3;
 
 // The player.
@@ -124,6 +129,8 @@ inline constexpr char GameComplete[] = "GameComplete";
 inline constexpr char OwedSceneryGift[] = "OwedSceneryGift";
 /// The day key of a daily puzzle's third star, until its award has been offered.
 inline constexpr char OwedFullStarAward[] = "OwedFullStarAward";
+/// The cards of the daily reward box whose panel is open, until it closes (`OwedRewardCards`).
+inline constexpr char OwedRewardCards[] = "OwedRewardCards";
 /// Offerwall coins shown by the reward panel and not yet paid.
 inline constexpr char UnclaimedOfferCoins[] = "UnclaimedOfferCoins";
 
@@ -140,6 +147,7 @@ inline constexpr char DayRevenueValue[] = "DayRevenueValue";
 inline constexpr char PreviousEventIndex[] = "PreviousEventIndex";
 
 // Things that happen once.
+/// Kept with the other one-time flags; nothing reads or sets it.
 inline constexpr StoredFlag IsShowRemoveSale{"IsShowRemoveSale", false};
 inline constexpr StoredFlag IsFirstFindExtralWord{"IsFirstFindExtralWord", true};
 inline constexpr StoredFlag IsFirstUseProp{"IsFirstUseProp", true};

@@ -15,12 +15,28 @@ constexpr float kSlideTime = 0.3f;
 void FullScreenDialog::Start() {
     m_CloseBtn->AddListener({this, &FullScreenDialog::OnClickCloseBtn});
     Node& button = m_CloseBtn->GetNode();
-    button.SetAnchoredPosition(button.AnchoredPosition() - kSlide);
-    MoveBy(button, kSlide, kSlideTime).SetEase(Ease::OutBack).SetDelay(kSlideDelay);
+    m_CloseShowPos = button.AnchoredPosition();
+    button.SetAnchoredPosition(m_CloseShowPos - kSlide);
+    if (m_CloseSlide == CloseSlide::WithAnimations)
+        m_CloseTween = MoveBy(button, kSlide, kSlideTime).SetEase(Ease::OutBack).SetDelay(kSlideDelay);
+}
+
+void FullScreenDialog::OnShowOver() {
+    if (m_CloseSlide != CloseSlide::AroundAnimations) return;
+    m_CloseTween = MoveTo(m_CloseBtn, Space::Anchored, m_CloseShowPos, kSlideTime).SetEase(Ease::OutBack);
 }
 
 void FullScreenDialog::OnClose(const Sequence& sequence) {
-    sequence.Insert(0, MoveBy(m_CloseBtn, -kSlide, kSlideTime).SetEase(Ease::InBack));
+    if (m_CloseSlide == CloseSlide::WithAnimations)
+        sequence.Insert(0, MoveBy(m_CloseBtn, -kSlide, kSlideTime).SetEase(Ease::InBack));
+}
+
+void FullScreenDialog::OnClickCloseBtn() {
+    if (m_CloseSlide == CloseSlide::WithAnimations) return CloseSelf();
+    m_CloseTween.Kill();
+    m_CloseTween = MoveTo(m_CloseBtn, Space::Anchored, m_CloseShowPos - kSlide, kSlideTime)
+                       .SetEase(Ease::InBack)
+                       .OnComplete({this, &FullScreenDialog::CloseSelf});
 }
 
 void FullScreenDialog::OnCloseOver() {

@@ -12,10 +12,21 @@ public:
     Ref<ButtonTouchEffect> m_CloseBtn;
 
 protected:
+    /// How the close button comes and goes: in a moment after the start and out with the close animation, or in once
+    /// the show animation is over and out before the page closes.
+    enum class CloseSlide { WithAnimations, AroundAnimations };
+
     void Start() override;
+    void OnShowOver() override;
     void OnClose(const Sequence& sequence) override;
     void OnCloseOver() override;
-    virtual void OnClickCloseBtn() { CloseSelf(); }
+    virtual void OnClickCloseBtn();
+
+    CloseSlide m_CloseSlide = CloseSlide::WithAnimations;
+
+private:
+    Vector2 m_CloseShowPos{0};
+    Tween m_CloseTween;
 };
 
 }  // namespace lumi

@@ -11,6 +11,7 @@
 #include "services/ads/AdsWrapper.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/social/FacebookLogin.h"
+#include "services/social/FacebookLoginPanel.h"
 
 namespace lumi {
 namespace {
@@ -48,9 +49,15 @@ void GameManager::Start() {
     SceneryGift::Pay();
 }
 
-// The social login is kept between runs, but the account's name, picture and friends may have changed since.
+// The social login is kept between runs, but the account's name, picture and friends may have changed since. A login
+// that the last game did not live to finish takes the account's name now, as it would have then.
 void GameManager::RefreshSocialProfile() {
-    FacebookLogin::RequestUserInfo(true, {this, [] { NetModule::Instance().Login(); }});
+    const bool unfinished = FacebookLogin::ResumeUnfinishedLogin();
+    PayLoginReward();
+    FacebookLogin::RequestUserInfo(true, {this, [unfinished] {
+                                              if (unfinished) TakeSocialName();
+                                              NetModule::Instance().Login();
+                                          }});
 }
 
 void GameManager::CountGameDay() {

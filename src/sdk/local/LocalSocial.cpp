@@ -1,22 +1,41 @@
 #include "sdk/local/LocalSocial.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Md5.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Run.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
 #include "sdk/Settings.h"
 #include "sdk/local/Sheet.h"
 
 namespace lumi {
 namespace {
 
-constexpr char kAccountId[] = "1000";
+/// Account ids have nine digits, which the server's stand-in pictures take.
+constexpr std::uint64_t kLeastAccount = 100'000'000;
+constexpr std::uint64_t kAccounts = 900'000'000;
 constexpr char kTestProfile[] = R"({
-    "id": "1000", "name": "Robin Tester", "email": "robin@lumivane.example",
+    "name": "Robin Tester", "email": "robin@lumivane.example",
     "picture": {"data": {"url": "small.png"}},
     "friends": {"data": [{"id": "1001", "name": "Ada"}, {"id": "1002", "name": "Bram"},
                          {"id": "1003", "name": "Cleo"}, {"id": "1004", "name": "Dev"}]}})";
 
 }  // namespace
 
-LocalSocial::LocalSocial() : LocalEventReporter("social"), profile(kTestProfile), m_Logins("social", 1) {}
+LocalSocial::LocalSocial() : LocalEventReporter("social"), m_Logins("social", 1), m_Account("social_account", 1) {}
+
+// Made from what sets this save apart from any other, once, and kept beside it as a network keeps its accounts.
+std::string LocalSocial::AccountId() {
+    if (!m_Account.All().empty()) return m_Account.All().front().front();
+    if (m_NewAccountId.empty()) {
+        const std::string made = Md5(ThisDevice().uniqueId + Resources::PlayerFile("").string() + UtcNow().ToString());
+        m_NewAccountId = std::to_string(kLeastAccount + std::stoull(made.substr(0, 15), nullptr, 16) % kAccounts);
+        m_Account.Replace({{m_NewAccountId}});
+    }
+    return m_NewAccountId;
+}
 
 std::string LocalSocial::AppId() const {
     return Run::Get<Settings>().socialAppId;
@@ -47,7 +66,7 @@ void LocalSocial::LogIn(const std::vector<std::string>& /*readPermissions*/, Act
     const auto finish = [=, this](bool agreed) {
         m_OnGameShown(true);
         Answer([=, this] {
-            if (agreed && Reachable()) m_Logins.Replace({Ledger::Row{kAccountId}});
+            if (agreed && Reachable()) m_Logins.Replace({Ledger::Row{AccountId()}});
             onDone();
         });
     };
@@ -66,7 +85,13 @@ void LocalSocial::LogIn(const std::vector<std::string>& /*readPermissions*/, Act
 }
 
 void LocalSocial::QueryGraph(const std::string& /*query*/, Callback<void(const std::string&)> onAnswer) {
-    Answer([=, this] { onAnswer(Reachable() && IsLoggedIn() ? profile : ""); });
+    Answer([=, this] {
+        if (!Reachable() || !IsLoggedIn()) return onAnswer("");
+        if (!profile.empty()) return onAnswer(profile);
+        nlohmann::json own = nlohmann::json::parse(kTestProfile);
+        own["id"] = AccountId();
+        onAnswer(own.dump());
+    });
 }
 
 }  // namespace lumi

@@ -6,13 +6,17 @@
 
 namespace lumi {
 
-/// A social network of one test account and its four friends. The deferred link comes from the settings.
+/// A social network of one test account for each player, with four friends. The deferred link comes from the
+/// settings.
 class LocalSocial : public LocalEventReporter<SocialSdk> {
 public:
-    /// The answer to every query of the graph.
+    /// The answer to every query of the graph; when empty, the test account's profile under this player's account id.
     std::string profile;
 
     LocalSocial();
+
+    /// This player's own account on the network, the same for every login from this save.
+    std::string AccountId();
 
     std::string AppId() const override;
     void Initialize(Action onDone, Callback<void(bool)> onGameShown) override;
@@ -28,6 +32,9 @@ public:
 
 private:
     Ledger m_Logins;
+    Ledger m_Account;
+    /// Until it is kept.
+    std::string m_NewAccountId;
     Callback<void(bool)> m_OnGameShown;
     bool m_Initialized = false;
 };

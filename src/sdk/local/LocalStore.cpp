@@ -45,7 +45,7 @@ void LocalStore::Purchase(const std::string& productId, const std::string& paylo
         Sheet::Open(
             {.name = "StandInStore",
              .title = "Store",
-             .icon = "coin_bag",
+             .icon = product->icon,
              .heading = product->title,
              .body = fmt::format("Listed at {}, but here it is free.\nNothing is charged.", PriceText(productId)),
              .acceptLabel = "BUY",

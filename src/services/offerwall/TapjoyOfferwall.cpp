@@ -116,10 +116,11 @@ void TapjoyOfferwall::OnBalance(const OfferwallSdk::Balance& balance) {
     if (balance.amount <= 0) return;
     // Paid only once the service has taken the coins from its balance: a spend that fails leaves them there, and
     // the next check offers them again rather than paying them twice. The spend is on the disk before the service
-    // hears of it, so that its coins are owed even to a game that ends before the answer.
+    // hears of it, so that its coins are owed even to a game that ends before the answer; a spend that cannot be
+    // saved is not asked for, and the next check offers the balance again.
     const int amount = balance.amount;
     PlayerPrefsUtil::SetInt(kSpendingKey, amount);
-    Prefs().Commit();
+    if (!Prefs().CommitToDisk()) return;
     Sdk().Spend(amount, {this, [amount](const OfferwallSdk::Balance& answer) {
                              PlayerPrefsUtil::DeleteKey(kSpendingKey);
                              if (!answer.error.empty()) return LogNotice("spend failed: " + answer.error);

@@ -9,6 +9,7 @@
 #include "frame/define/GameDefine.h"
 #include "frame/dialogs/UIManager.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
+#include "frame/util/Util.h"
 #include "sdk/Settings.h"
 #include "sdk/SocialSdk.h"
 
@@ -53,13 +54,30 @@ void FacebookLogin::Login(Action callback) {
     if (!Sdk().IsInitialized()) return ShowToast("Facebook is not initialized");
     if (Sdk().IsLoggedIn() || IsLoggingIn()) return;
     IsLoggingIn() = true;
+    // The network answers on a later frame, after this frame's commit has kept the mark.
+    PlayerPrefsUtil::SetInt(KeyLoginUnderWay, 1);
     Sdk().LogIn({"public_profile", "email", "user_friends"}, Action::Unowned([callback = std::move(callback)] {
                     IsLoggingIn() = false;
-                    if (!Sdk().IsLoggedIn()) return Log("FacebookLogin cancelled");
+                    if (!Sdk().IsLoggedIn()) {
+                        PlayerPrefsUtil::DeleteKey(KeyLoginUnderWay);
+                        // Offline, the network answers before any sheet shows: the player is told why.
+                        if (!Util::NetAvailable()) ShowToast(GameDefine::NoServerNotification);
+                        return Log("FacebookLogin cancelled");
+                    }
                     PlayerPrefsUtil::SetInt(GameDefine::UseFbPicture, 1);
                     NetModule::Instance().UpdateFBStatus();
                     callback();
                 }));
+}
+
+bool FacebookLogin::ResumeUnfinishedLogin() {
+    if (PlayerPrefsUtil::GetInt(KeyLoginUnderWay) == 0) return false;
+    if (!isFBLoggedIn()) {
+        PlayerPrefsUtil::DeleteKey(KeyLoginUnderWay);
+        return false;
+    }
+    PlayerPrefsUtil::SetInt(GameDefine::UseFbPicture, 1);
+    return true;
 }
 
 void FacebookLogin::Logout(const Action& callback) {

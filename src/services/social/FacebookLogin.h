@@ -15,6 +15,9 @@ public:
     static constexpr const char* KeyFbPicture = SocialProfile::KeyFbPicture;
     static constexpr const char* KeyFbFriendsId = SocialProfile::KeyFbFriendsId;
     static constexpr const char* KeyFbFriendsName = SocialProfile::KeyFbFriendsName;
+    /// Set from the moment a login is asked for until the game has taken the account's name, so that a game killed in
+    /// between, after the network kept the login, finishes it at the next start.
+    static constexpr char KeyLoginUnderWay[] = "fb_login_under_way";
 
     static SocialProfile::Info& FacebookInfo();
     /// The kept value of a key, or null.
@@ -25,6 +28,9 @@ public:
     static void Login(Action callback);
     /// Only for a player who is logged in.
     static void Logout(const Action& callback);
+    /// At a start: whether a login that the last game did not live to finish is to be finished now. The picture is
+    /// taken at once; the name comes with the profile.
+    static bool ResumeUnfinishedLogin();
     /// Asks the network for the profile; the callback runs in every case.
     static void RequestUserInfo(bool isUpload, Action callback);
     /// Once the network's SDK is ready: takes up the kept profile of a player who is logged in.

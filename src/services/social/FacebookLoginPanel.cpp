@@ -14,21 +14,29 @@ namespace lumi {
 namespace {
 
 void PayAndFinish() {
-    // Once only, however many logins begin from here.
-    if (PlayerPrefsUtil::GetInt(GameDefine::FacebookReward) != 1) {
-        PlayerDataModule::Instance().UpdateMoney(FacebookLoginPanel::kReward, ResourceType::Reward, true,
-                                                 "FBLoginReward");
-        PlayerPrefsUtil::SetInt(GameDefine::FacebookReward, 1);
-    }
+    PayLoginReward();
     FacebookLogin::RequestUserInfo(true, Action::Unowned(FinishSocialLogin));
 }
 
 }  // namespace
 
-void FinishSocialLogin() {
+// Once only, however many logins begin from the offer. Every login made while the reward is unpaid is the offer's,
+// since the profile opens the offer until then.
+void PayLoginReward() {
+    if (PlayerPrefsUtil::GetInt(GameDefine::FacebookReward) == 1 || !FacebookLogin::isFBLoggedIn()) return;
+    PlayerDataModule::Instance().UpdateMoney(FacebookLoginPanel::kReward, ResourceType::Reward, true, "FBLoginReward");
+    PlayerPrefsUtil::SetInt(GameDefine::FacebookReward, 1);
+}
+
+void TakeSocialName() {
     if (const std::string* name = FacebookLogin::Find(FacebookLogin::KeyFbName)) {
         PlayerDataModule::Instance().SetName(*name);
     }
+    PlayerPrefsUtil::DeleteKey(FacebookLogin::KeyLoginUnderWay);
+}
+
+void FinishSocialLogin() {
+    TakeSocialName();
     NetModule::Instance().Login({}, true);
     GameSceneManager::Instance().LoadScene("LoadFacebook", {}, {}, true);
 }

@@ -23,9 +23,14 @@ private:
     void OnLoginButtonClick();
 };
 
+/// Takes the account's name, which ends the login.
+void TakeSocialName();
 /// After a social login: takes the account's name, logs in to the game's server and shows the short loading scene.
 /// Needs nothing that could go away before it runs.
 void FinishSocialLogin();
+/// Pays the login reward to a logged-in player who has not had it: at once after the offer's login, and at the next
+/// start after a login that the game did not live to hear of.
+void PayLoginReward();
 
 void BuildFacebookLoginPanel(Node& root);
 

@@ -1,6 +1,7 @@
 #include "crossword/daily/DailyRewardBox.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/widgets/Buttons.h"
 #include "support/Contrast.h"
 #include "support/CrossPlayer.h"
 #include "support/DailyPlayer.h"
@@ -43,6 +44,30 @@ TEST_F(DailyLookTest, FoundWordsCarryLettersThatReadOnTheirColour) {
         const Bitmap drawn = DrawnFrame(Script(), "daily-board-" + where);
         // Ink on the light colours; white, edged in ink, on the dark ones: coral and the two violets.
         EXPECT_GT(CrossPlay::ExpectFoundLettersRead(drawn, All<LetterCell>(), where), 8u) << where;
+    }
+}
+
+// Every day of the calendar takes a finger's touch: 120 units each way, so that a tap near a cell's edge picks that
+// day and not its neighbour.
+TEST_F(DailyLookTest, EveryDayOfTheCalendarIsAFingersTouchHigh) {
+    for (const auto& [width, height] : kLookSizes) {
+        const TempFolder player;
+        NewPlayerAt(player, {width, height});
+        OpenDaily();
+        const std::string where = fmt::format("{}x{}", width, height);
+        const float units = 1080.0f / static_cast<float>(width);
+        float least = 1080;
+        for (const Ref<DayItem>& day : Month().Days()) {
+            const Rect reach = WindowRectOf(day->ClickButton->GetNode());
+            least = std::min({least, reach.Width() * units, reach.Height() * units});
+        }
+        EXPECT_GE(least, 120) << where;
+        // Today is the 2nd; the 1st is picked 57 units below its middle, where the 8th stood before.
+        const Vector2 first = CenterOf(*Month().GetDayItem("20260301"));
+        TapAt({first.x, first.y + 57 / units});
+        Wait(0.5);
+        EXPECT_EQ(Month().getSelectDT().Day(), 1) << where;
+        Quit();
     }
 }
 

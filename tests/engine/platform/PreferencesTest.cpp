@@ -1,6 +1,8 @@
 #include "engine/platform/Preferences.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -8,6 +10,7 @@
 #include "engine/core/Run.h"
 #include "engine/platform/Sqlite.h"
 #include "engine/platform/WriteWatch.h"
+#include "support/PowerCut.h"
 #include "support/TempFolder.h"
 
 namespace lumi {
@@ -22,6 +25,33 @@ struct PreferencesTest : testing::Test {
     fs::path folder = temp.Path() / "player";
     fs::path file = folder / "preferences.db";
 };
+
+// A power cut takes back the commits that only reached the file, and none that waited for the disk.
+TEST_F(PreferencesTest, APowerCutTakesTheCommitsThatDidNotWaitForTheDisk) {
+    for (const bool toDisk : {false, true}) {
+        SCOPED_TRACE(toDisk);
+        Preferences(folder).SetInt("coins", 1);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PowerCut power;
+            Preferences prefs(folder);
+            prefs.SetInt("coins", 2);
+            prefs.SetInt("letters", 2);
+            prefs.Commit();
+            prefs.SetInt("coins", 3);
+            const bool committed = toDisk ? prefs.CommitToDisk() : prefs.Commit();
+            // The cut comes before the game can end in good order.
+            _exit(committed && power.Cut() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const Preferences after(folder);
+        EXPECT_EQ(after.GetInt("coins"), toDisk ? 3 : 1);
+        EXPECT_EQ(after.GetInt("letters"), toDisk ? 2 : 0);
+    }
+}
 
 TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart) {
     const std::string awkward("it's\0\xff\n", 7);
