@@ -67,7 +67,11 @@ bool Renderer::Draw(bool waitForPictures) {
         return item.inherited.alpha * item.graphic->Alpha() < kFaintest ||
                !std::isnormal(item.graphic->GetNode().ToWorld().Determinant()) || !InReach(item);
     });
-    if (!PicturesReady() && !waitForPictures && ++m_HeldFrames <= kMostHeldFrames) return false;
+    if (!PicturesReady() && !waitForPictures && ++m_HeldFrames <= kMostHeldFrames) {
+        // The screen that went before may be gone, and its landscape with it, while the next one's is being read.
+        m_Store.DropUnused();
+        return false;
+    }
     m_HeldFrames = 0;
     const int generation = m_Store.Generation();
     BuildMeshes();

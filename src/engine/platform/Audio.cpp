@@ -52,7 +52,12 @@ Audio::~Audio() {
 
 Ref<AudioClip> Audio::Clip(std::string_view name) {
     auto found = m_Clips.find(name);
-    if (found == m_Clips.end()) found = m_Clips.emplace(name, Load(name)).first;
+    // One that could not be loaded is tried again at the next request.
+    if (found == m_Clips.end()) {
+        auto clip = Load(name);
+        if (!clip) return nullptr;
+        found = m_Clips.emplace(name, std::move(clip)).first;
+    }
     return found->second.get();
 }
 

@@ -30,7 +30,8 @@ public:
     ~Audio() override;
 
     bool IsSilent() const { return !m_Open; }
-    /// "Sounds/<name>.wav", loaded on first use and kept; empty when there is no such sound.
+    /// "Sounds/<name>.wav", loaded on first use and kept; empty when there is no such sound, or it could not be
+    /// loaded this time.
     Ref<AudioClip> Clip(std::string_view name);
     /// The names of the clips started since the last call, oldest first. Only a silent run keeps them.
     std::vector<std::string> TakeStartedSounds() { return std::exchange(m_Started, {}); }
