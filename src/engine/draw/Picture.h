@@ -54,6 +54,8 @@ public:
     void ReleasePixels();
     /// Where the picture is read from; empty for one made in memory.
     const std::filesystem::path& File() const { return m_File; }
+    /// A photograph has no clear pixels.
+    bool IsPhotograph() const { return m_File.extension() == ".jpg"; }
     /// Whether the cache by name holds it, besides the sprites that show it.
     bool IsKept() const { return m_Kept; }
     void SetKept(bool kept) { m_Kept = kept; }
