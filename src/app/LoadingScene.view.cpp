@@ -30,8 +30,8 @@ void BuildLoadingScene(Node& root) {
     Make<UnclaimedCoinsCheck>(root, "UnclaimedCoinsCheck");
 
     const auto panel = Make<Canvas>(root, "Canvas").With<LoadPanel>();
-    skin::Label(panel, "Title", skin::kDisplay.Sized(160), "Lumivane").At({0.5f, 0.76f}, 0, 0);
-    skin::Label(panel, "Status", skin::kCaption.Sized(40), "Loading").At(kBottom, 0, 340);
+    skin::Label(panel, "Title", skin::LettersOnPicture(skin::kDisplay.Sized(160)), "Lumivane").At({0.5f, 0.76f}, 0, 0);
+    skin::Label(panel, "Status", skin::LettersOnPicture(skin::kCaption.Sized(40)), "Loading").At(kBottom, 0, 340);
     panel->LoadingSlider =
         skin::ProgressBar(panel, "LoadingSlider", 100, skin::kAmber).Size(720, 48).At(kBottom, 0, 260);
 }

@@ -69,7 +69,8 @@ void BuildSideButtons(WordRegionBase& region, const NodeRef& parent) {
     region.m_WatchADBtn = watch;
     const auto reward = skin::Pill(watch, "Reward", skin::kGreen).Size(104, 46).At(kBottom, 0, 0);
     region.m_WatchAdCoinText =
-        skin::Label(reward, "WatchAdCoinText", skin::kLight.Sized(32), "+30").Stretch(8, 0, 8, 0);
+        skin::Label(reward, "WatchAdCoinText", skin::LettersOn(skin::kLight.Sized(32), skin::kGreen), "+30")
+            .Stretch(8, 0, 8, 0);
 
     // The group holds the button and its countdown below it: the board leaves all of it clear.
     const auto sale = Group(parent, "PurchaseContent").Tagged("PurchaseContent").Size(200).At(kTopLeft, kColumnX, -310);
@@ -78,7 +79,8 @@ void BuildSideButtons(WordRegionBase& region, const NodeRef& parent) {
     region.m_PurchaseBtn = saleButton;
     const auto countdown = skin::Pill(saleButton, "Countdown", skin::kCoral).Size(190, 46).At(kBottom, 0, -4);
     region.m_PurchaseCountDownTxt =
-        skin::Label(countdown, "PurchaseCountDownTxt", skin::kLight.Sized(30)).Stretch(8, 0, 8, 0);
+        skin::Label(countdown, "PurchaseCountDownTxt", skin::LettersOn(skin::kLight.Sized(30), skin::kCoral))
+            .Stretch(8, 0, 8, 0);
 
     const auto right = Group(parent, "PropButtons").Stretch();
     region.m_RandomBtn = MakePropButton(right, "RandomBtn", PropType::RandomHint).At(kBottomRight, -kColumnX, 858);
@@ -90,7 +92,7 @@ void BuildSideButtons(WordRegionBase& region, const NodeRef& parent) {
     const Ref<PiggyBank> bank = MakePiggyBank(parent, "PiggyBank");
     region.m_ExtraWordBtn = MakeExtraWordBtn(parent, "ExtraWordBtn", bank);
     const auto limit = skin::Pill(region.m_ExtraWordBtn, "BonusLimit", skin::kAmber).Size(84, 40).At(kTop, 0, 14);
-    skin::Label(limit, "Text", skin::kAmount.Sized(30), "4+").Stretch(6, 0, 6, 0);
+    skin::Label(limit, "Text", skin::LettersOn(skin::kAmount.Sized(30), skin::kAmber), "4+").Stretch(6, 0, 6, 0);
     region.m_BonusLimit = limit;
 
     const auto tip = skin::SparkleBurst(right, "RandomPropTipEffect", 120);

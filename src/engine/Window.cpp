@@ -56,6 +56,8 @@ Window::~Window() {
 }
 
 void Window::Open(const std::string& title, int width, int height, unsigned flags) {
+    // Nothing is drawn by depth, and a depth buffer the size of the window would be memory for nothing.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     m_Target = m_Window ? SDL_CreateRenderer(m_Window, -1, 0) : nullptr;
     if (!m_Target) Fail(SDL_GetError());

@@ -1,9 +1,7 @@
 #include "server/ConnectionLoop.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <malloc.h>
-#include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -13,13 +11,13 @@
 
 #include <array>
 #include <climits>
-#include <cstring>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
 #include <unordered_map>
 
+#include "server/GatheredStream.h"
 #include "server/RequestBytes.h"
 #include "server/WorkerPool.h"
 
@@ -37,61 +35,6 @@ constexpr unsigned kMostLoops = 4;
 constexpr int kTrimAfter = 64;
 /// What a client that asked to be told to go on is told, before the rest of its body arrives.
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-
-void AddressOf(int socket, bool isPeer, std::string& ip, int& port) {
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    auto* general = reinterpret_cast<sockaddr*>(&address);
-    if ((isPeer ? getpeername(socket, general, &size) : getsockname(socket, general, &size)) != 0) return;
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    if (address.ss_family == AF_INET) {
-        const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(&address);
-        inet_ntop(AF_INET, &ipv4->sin_addr, text.data(), text.size());
-        port = ntohs(ipv4->sin_port);
-    } else if (address.ss_family == AF_INET6) {
-        const auto* ipv6 = reinterpret_cast<const sockaddr_in6*>(&address);
-        inet_ntop(AF_INET6, &ipv6->sin6_addr, text.data(), text.size());
-        port = ntohs(ipv6->sin6_port);
-    }
-    ip = text.data();
-}
-
-/// A request already gathered, as the HTTP library reads it, and the reply it writes, kept to be sent. Past the
-/// request's end a read finds the end of the stream when the client ended its side, and an error when it was cut off,
-/// as the library would have found on the socket.
-class GatheredStream : public httplib::Stream {
-public:
-    GatheredStream(int socket, std::string request, bool isEnded)
-        : m_Socket(socket), m_Request(std::move(request)), m_IsEnded(isEnded) {}
-
-    bool is_readable() const override { return true; }
-    bool is_writable() const override { return true; }
-
-    ssize_t read(char* data, size_t size) override {
-        if (m_Read == m_Request.size()) return m_IsEnded ? 0 : -1;
-        const std::size_t count = std::min(size, m_Request.size() - m_Read);
-        std::memcpy(data, m_Request.data() + m_Read, count);
-        m_Read += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t write(const char* data, size_t size) override {
-        reply.append(data, size);
-        return static_cast<ssize_t>(size);
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(m_Socket, true, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(m_Socket, false, ip, port); }
-    socket_t socket() const override { return m_Socket; }
-
-    std::string reply;
-
-private:
-    int m_Socket;
-    std::string m_Request;
-    std::size_t m_Read = 0;
-    bool m_IsEnded;
-};
 
 }  // namespace
 
@@ -159,12 +102,7 @@ struct ConnectionLoop::Loop {
     /// After a TLS call that did not go through: waits for what it needs, or gives up on the connection.
     bool AwaitTls(Connection& connection, int result);
 
-    const int listening;
-    SSL_CTX* const tls;
-    const ConnectionLimits limits;
-    const std::size_t largestBody;
-    const Serve& serve;
-    WorkerPool& workers;
+    Setup& setup;
     const int epoll;
     /// Woken by a reply made, and by the end.
     const int wake;
@@ -182,14 +120,7 @@ struct ConnectionLoop::Loop {
 };
 
 ConnectionLoop::Loop::Loop(Setup& setup)
-    : listening(setup.listening),
-      tls(setup.tls),
-      limits(setup.limits),
-      largestBody(setup.largestBody),
-      serve(setup.serve),
-      workers(setup.workers),
-      epoll(epoll_create1(EPOLL_CLOEXEC)),
-      wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    : setup(setup), epoll(epoll_create1(EPOLL_CLOEXEC)), wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     if (epoll < 0 || wake < 0) throw std::runtime_error("Cannot wait for connections.");
     Listen(true);
     epoll_event event{.events = EPOLLIN, .data = {.fd = wake}};
@@ -213,8 +144,8 @@ ConnectionLoop::Loop::~Loop() {
 
 // Each new connection wakes one loop alone.
 void ConnectionLoop::Loop::Listen(bool isListening) const {
-    epoll_event event{.events = EPOLLIN | EPOLLEXCLUSIVE, .data = {.fd = listening}};
-    epoll_ctl(epoll, isListening ? EPOLL_CTL_ADD : EPOLL_CTL_DEL, listening, &event);
+    epoll_event event{.events = EPOLLIN | EPOLLEXCLUSIVE, .data = {.fd = setup.listening}};
+    epoll_ctl(epoll, isListening ? EPOLL_CTL_ADD : EPOLL_CTL_DEL, setup.listening, &event);
 }
 
 void ConnectionLoop::Loop::Run() {
@@ -229,7 +160,7 @@ void ConnectionLoop::Loop::Run() {
         const int count = epoll_wait(epoll, events.data(), kEventsAtOnce, timeout);
         for (int i = 0; i < count; ++i) {
             const int socket = events[i].data.fd;
-            if (socket == listening) {
+            if (socket == setup.listening) {
                 Accept();
             } else if (socket == wake) {
                 std::uint64_t ignored = 0;
@@ -270,7 +201,7 @@ void ConnectionLoop::Loop::SetDeadline(Connection& connection, Clock::time_point
 // A few at a time, so that a crowd arriving at once is shared among the loops.
 void ConnectionLoop::Loop::Accept() {
     for (int accepted = 0; accepted < kAcceptedAtOnce; ++accepted) {
-        const int socket = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int socket = accept4(setup.listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (socket < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
             if (errno == EMFILE || errno == ENFILE) {
@@ -283,18 +214,18 @@ void ConnectionLoop::Loop::Accept() {
         const int yes = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         SSL* secure = nullptr;
-        if (tls && (!(secure = SSL_new(tls)) || SSL_set_fd(secure, socket) != 1)) {
+        if (setup.tls && (!(secure = SSL_new(setup.tls)) || SSL_set_fd(secure, socket) != 1)) {
             SSL_free(secure);
             close(socket);
             continue;
         }
         auto& connection =
-            *connections.emplace(socket, std::make_unique<Connection>(socket, secure, largestBody)).first->second;
+            *connections.emplace(socket, std::make_unique<Connection>(socket, secure, setup.largestBody)).first->second;
         if (secure) {
             SSL_set_accept_state(secure);
             connection.phase = Connection::Phase::Handshake;
         }
-        SetDeadline(connection, Clock::now() + limits.request);
+        SetDeadline(connection, Clock::now() + setup.limits.request);
         Watch(connection, EPOLLIN, EPOLL_CTL_ADD);
         ++acceptedSinceTrim;
     }
@@ -376,7 +307,7 @@ void ConnectionLoop::Loop::Gathered(Connection& connection, bool isEnded, bool i
     SetDeadline(connection, {});
     if (!isWhole) {
         GatheredStream stream(connection.socket, connection.request.Take(), false);
-        connection.isServed = serve(stream);
+        connection.isServed = setup.serve(stream);
         connection.reply = std::move(stream.reply);
         // One try, since its time is over.
         Write(connection);
@@ -384,9 +315,9 @@ void ConnectionLoop::Loop::Gathered(Connection& connection, bool isEnded, bool i
     }
     connection.phase = Connection::Phase::Served;
     Watch(connection, 0, EPOLL_CTL_DEL);
-    workers.Enqueue([this, socket = connection.socket, request = connection.request.Take(), isEnded] {
+    setup.workers.Enqueue([this, socket = connection.socket, request = connection.request.Take(), isEnded] {
         GatheredStream stream(socket, request, isEnded);
-        const bool isServed = serve(stream);
+        const bool isServed = setup.serve(stream);
         {
             const std::lock_guard lock(madeMutex);
             made.push_back({socket, std::move(stream.reply), isServed});
@@ -409,7 +340,7 @@ void ConnectionLoop::Loop::TakeMade() {
         if (connection.isContinueSent && connection.reply.starts_with(kContinue)) connection.sent = kContinue.size();
         connection.isServed = reply.isServed;
         connection.phase = Connection::Phase::Writing;
-        SetDeadline(connection, Clock::now() + limits.reply);
+        SetDeadline(connection, Clock::now() + setup.limits.reply);
         Watch(connection, EPOLLOUT, EPOLL_CTL_ADD);
         if (Write(connection)) Close(connection);
     }

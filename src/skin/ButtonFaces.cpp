@@ -15,7 +15,7 @@ Placed<lumi::Button> TapArea(const NodeRef& parent, std::string name, Vector2 si
 
 void PillFace(const NodeRef& button, std::string text, Color color, Vector2 size) {
     Gloss(button, color);
-    const TextStyle style = kLight.Sized(std::max(34.0f, size.y * 0.42f)).Colored(color == kAmber ? kInk : kWhite);
+    const TextStyle style = GlossLetters(kLight.Sized(std::max(34.0f, size.y * 0.42f)), color);
     Label(button, "Text", style, std::move(text)).Stretch(size.y / 4, 8, size.y / 4, 8);
 }
 

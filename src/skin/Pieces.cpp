@@ -8,8 +8,12 @@ namespace {
 constexpr float kPanelRadius = 48;
 constexpr float kSpinTime = 1.5f;
 constexpr int kSpinnerDots = 8;
-/// How well letters must read on their ground.
+/// How well letters must read on their ground, and large heavy type, which reads at less.
 constexpr float kReadableContrast = 4.5f;
+constexpr float kLargeContrast = 3;
+constexpr float kLargeType = 48;
+/// The gloss's shine: white at this share over the face.
+constexpr float kShine = 0.16f;
 /// An edge that still shows round the small letters of a word search, as a share of their size.
 constexpr float kLettersEdge = 0.1f;
 
@@ -19,10 +23,24 @@ Placed<Text> Label(const NodeRef& parent, std::string name, const TextStyle& sty
     return Make<Text>(parent, std::move(name), std::move(text), style).Size(900, style.size * style.lineSpacing);
 }
 
+float ReadableContrast(const TextStyle& style) {
+    return style.weight == FontWeight::Heavy && style.size >= kLargeType ? kLargeContrast : kReadableContrast;
+}
+
 TextStyle LettersOn(const TextStyle& style, Color ground) {
     // A shadow would only blur dark letters.
     if (ContrastRatio(ground, kInk) >= kReadableContrast) return style.Colored(kInk).Edged(kClear).Shadowed(kClear);
-    return style.Colored(kWhite).Edged(kInk, kLettersEdge);
+    return LettersOnPicture(style);
+}
+
+TextStyle LettersOn(const TextStyle& style, Color ground, Color letters) {
+    if (ContrastRatio(ground, letters) >= ReadableContrast(style)) return style.Colored(letters).Edged(kClear);
+    const Color edge = ContrastRatio(letters, kInk) >= ContrastRatio(letters, kWhite) ? kInk : kWhite;
+    return style.Colored(letters).Edged(edge, kLettersEdge);
+}
+
+TextStyle LettersOnPicture(const TextStyle& style, Color letters) {
+    return style.Colored(letters).Edged(kInk, kLettersEdge);
 }
 
 Sprite IconSprite(std::string_view icon) {
@@ -62,16 +80,25 @@ Placed<Node> Panel(const NodeRef& parent, std::string name, Color color) {
 void Gloss(const NodeRef& parent, Color color) {
     Pill(parent, "Lip", color.Shaded(kLipShade)).Stretch(0, kLip, 0, -kLip);
     Pill(parent, "Face", color).Stretch();
-    Node& shine = Pill(parent, "Shine", kWhite.WithAlpha(0.16f)).GetNode();
+    Node& shine = Pill(parent, "Shine", kWhite.WithAlpha(kShine)).GetNode();
     shine.SetAnchors({0, 0.56f}, {1, 0.93f});
     shine.SetOffsets({34, 0}, {-34, 0});
+}
+
+Color GlossShine(Color color) {
+    return color * (1 - kShine) + kWhite * kShine;
+}
+
+TextStyle GlossLetters(const TextStyle& style, Color color) {
+    // White as a rule, ink on a face as light as amber.
+    const Color letters = ContrastRatio(color, kWhite) < kLargeContrast ? kInk : kWhite;
+    return LettersOn(style, GlossShine(color), letters);
 }
 
 Placed<Node> Ribbon(const NodeRef& parent, std::string name, std::string title, Color color) {
     const auto ribbon = Group(parent, std::move(name)).Size(600, 120);
     Gloss(ribbon, color);
-    Label(ribbon, "Text", kLight.Sized(54).Colored(color == kAmber ? kInk : kWhite), std::move(title))
-        .Stretch(40, 10, 40, 10);
+    Label(ribbon, "Text", GlossLetters(kLight.Sized(54), color), std::move(title)).Stretch(40, 10, 40, 10);
     return ribbon;
 }
 

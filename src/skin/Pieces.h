@@ -16,8 +16,16 @@ namespace lumi::skin {
 
 /// One line high and 900 wide until it is sized; the text shrinks to fit that box.
 Placed<Text> Label(const NodeRef& parent, std::string name, const TextStyle& style, std::string text = {});
-/// Letters that read on a coloured ground: in ink where ink reads well on it, otherwise in white edged in ink.
+/// How well letters must read on what lies around their strokes: 4.5:1, or 3:1 for large heavy type.
+float ReadableContrast(const TextStyle& style);
+/// Letters that read on a coloured ground: in ink where ink reaches 4.5:1 on it, otherwise in white edged in ink.
+/// Every letter that stands on a colour takes its colour from here.
 TextStyle LettersOn(const TextStyle& style, Color ground);
+/// Letters whose colour is set (white on a button, a wheel's chosen letters): plain where that colour reaches
+/// `ReadableContrast` on the ground, otherwise edged in ink, or in white when the letters are dark.
+TextStyle LettersOn(const TextStyle& style, Color ground, Color letters);
+/// Letters on a picture, whose colours are not known: white, or the given colour, edged in ink.
+TextStyle LettersOnPicture(const TextStyle& style, Color letters = kWhite);
 
 /// A drawing of Textures/icons by its name ("coin", "hint", "star"), or an emoji ("🎪").
 Sprite IconSprite(std::string_view icon);
@@ -36,6 +44,10 @@ Placed<Image> Border(const NodeRef& parent, std::string name, Color color, float
 Placed<Node> Panel(const NodeRef& parent, std::string name, Color color = kCream);
 /// A glossy pill with a darker lip, which fills its parent: the face of buttons and titles.
 void Gloss(const NodeRef& parent, Color color);
+/// The lightest part of a gloss of this colour, its shine, which letters on it must read on.
+Color GlossShine(Color color);
+/// Letters on a gloss of this colour: white, or ink on the light ones, edged where the gloss's shine needs it.
+TextStyle GlossLetters(const TextStyle& style, Color color);
 /// A title on a glossy pill.
 Placed<Node> Ribbon(const NodeRef& parent, std::string name, std::string title, Color color = kTeal);
 

@@ -1,8 +1,5 @@
-#include "crossword/WordRegion.h"
-#include "data/player/PlayerDataModule.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
-#include "frame/game/GameManager.h"
 #include "support/Contrast.h"
 #include "support/CrosswordTest.h"
 
@@ -22,15 +19,7 @@ bool Under(const Node& node, const Node& ancestor) {
 
 struct BoardLookTest : CrosswordTest {
     /// Opens the level from the home screen, as its play button does, and waits until the board is in play.
-    void Play(const std::string& level) {
-        PlayerDataModule::Instance().SetCurrentLevel(level);
-        GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
-        ASSERT_TRUE(WaitUntil([&] {
-            const auto* board = dynamic_cast<const WordRegion*>(WordRegionBase::Instance().Get());
-            return board && board->LevelID() == level && board->CurGameState == GameState::Start;
-        })) << level;
-        CloseDialogs();
-    }
+    void Play(const std::string& level) { ASSERT_TRUE(CrossPlay::OpenLevel(*this, level)) << level; }
 
     /// The rectangles of every cell on the board, on the screen.
     std::vector<Rect> Cells() const {

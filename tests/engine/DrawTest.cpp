@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -6,6 +7,7 @@
 #endif
 
 #include "engine/Window.h"
+#include "engine/core/Resources.h"
 #include "engine/draw/Renderer.h"
 #include "engine/scene/Placed.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +18,21 @@
 namespace lumi {
 namespace {
 
+/// Leaves the mesh as it was: the renderer cannot tell, and so takes nothing of it to hide what lies beneath.
+class Unchanged : public MeshEffect {
+public:
+    void ModifyMesh(Mesh&) override {}
+};
+
+/// A landscape, a card with a lip half over it and a see-through card over both.
+void BuildCards(Node& root) {
+    const auto canvas = Make<Canvas>(root, "Canvas");
+    Make<Image>(canvas, "Landscape", Sprite::Load("Textures/bg/bg_Palms")).Stretch()->SetFit(Image::Fit::Cover);
+    Make<Image>(canvas, "Lip", Sprite::Rounded(40), Color::Hex(0xdccfb4)).Size(700.5f, 600).At(100.25f, -312);
+    Make<Image>(canvas, "Face", Sprite::Rounded(40), Color::Hex(0xfff8ec)).Size(700.5f, 600).At(100.25f, -300);
+    Make<Image>(canvas, "Glass", Sprite::Rounded(24), kWhite.WithAlpha(0.5f)).Size(500, 300).At(-200, 300);
+}
+
 struct DrawTest : GameTest {
     /// Shows a landscape over the whole screen, in a scene of its own, not yet drawn.
     void ShowLandscape(const std::string& path) {
@@ -25,6 +42,12 @@ struct DrawTest : GameTest {
         });
         LoadSceneAsync(path);
         Wait(0.1);
+    }
+
+    Bitmap Drawn() {
+        Bitmap drawn;
+        EXPECT_TRUE(Script().GetWindow().Draw([&](const Renderer& renderer) { drawn = renderer.ReadPixels(); }));
+        return drawn;
     }
 
     /// The colour in the middle of the screen, drawn now.
@@ -65,6 +88,36 @@ TEST_F(DrawTest, FramesWaitForTheirPicturesAndWhatIsReadBackIsWhole) {
     }
     EXPECT_TRUE(drawn);
     EXPECT_NE(Middle(), surround);
+}
+
+// The renderer leaves out what an opaque card hides and reads a landscape that lands texel for pixel at its texels.
+// Neither may change a pixel of what is seen.
+TEST_F(DrawTest, WhatIsLeftOutUnderACardAndALandscapeReadTexelForPixelDrawTheSamePicture) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler graphicsDriver;
+#endif
+    Launch();
+    RegisterScene("Cards", BuildCards);
+    LoadSceneAsync("Cards");
+    Wait(0.1);
+    const Bitmap fast = Drawn();
+
+    // Drawn whole: nothing counts as hiding anything.
+    for (const char* name : {"Face", "Lip"}) Find(name).Add<Unchanged>();
+    Wait(0.1);
+    const Bitmap whole = Drawn();
+    ASSERT_EQ(fast.pixels.size(), whole.pixels.size());
+    EXPECT_TRUE(fast.pixels == whole.pixels);
+
+    // At 1080 x 1920 the 1080 x 2340 landscape is cropped by 210 rows top and bottom, and lands texel for pixel.
+    const Bitmap landscape = Bitmap::Load(Resources::GameFile("Textures/bg/bg_Palms.jpg"));
+    ASSERT_EQ(landscape.width, fast.width);
+    const int rows = (landscape.height - fast.height) / 2;
+    for (int y : {0, 100, 1900}) {
+        for (int x = 0; x < fast.width; ++x) {
+            ASSERT_EQ(std::memcmp(fast.At(x, y), landscape.At(x, y + rows), 3), 0) << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace

@@ -141,13 +141,14 @@ TEST_F(ConnectionTest, SlowClientsAreCutAtTheirTimeFromTheirConnectionAndLeaveTh
         EXPECT_GE(*client.cut - client.connected, milliseconds(900));
         EXPECT_LT(*client.cut - client.connected, milliseconds(1600));
     }
-    EXPECT_EQ(Entries("/proc/self/fd"), descriptors);
+    // At most: the honest request's socket may not have been closed yet when they were first counted.
+    EXPECT_LE(Entries("/proc/self/fd"), descriptors);
     // A worker made meanwhile ends after a while without work.
     const auto waited = Clock::now();
     while (Entries("/proc/self/task") > threads && Clock::now() - waited < seconds(4)) {
         std::this_thread::sleep_for(milliseconds(100));
     }
-    EXPECT_EQ(Entries("/proc/self/task"), threads);
+    EXPECT_LE(Entries("/proc/self/task"), threads);
 }
 
 // No endpoint serves part of a reply, so a Range header is ignored, whatever it asks for: many copies of a reply

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "drive/Look.h"
 #include "drive/ScriptedGame.h"
 #include "engine/Window.h"
 #include "engine/core/Color.h"
 #include "engine/draw/Picture.h"
 #include "engine/draw/Renderer.h"
+#include "engine/ui/Text.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -71,6 +73,18 @@ inline float StrokeContrast(const Bitmap& frame, const Rect& rect, Color letters
     const auto quarter = around.begin() + std::ssize(around) / 4;
     std::ranges::nth_element(around, quarter);
     return *quarter;
+}
+
+/// How well letters of this style must read on what lies around their strokes: 4.5:1, or 3:1 for large heavy type.
+inline float ReadableBar(const TextStyle& style) {
+    return style.weight == FontWeight::Heavy && style.size >= 48 ? 3.0f : 4.5f;
+}
+
+/// How a text reads on what lies around its strokes, inside the middle `share` of its rectangle (a share below 1
+/// leaves out the corners that a round ground does not reach).
+inline float LettersContrast(const Bitmap& frame, const Text& text, float share = 1) {
+    const Rect whole = WindowRectOf(text.GetNode());
+    return StrokeContrast(frame, Rect::Around(whole.Center(), whole.Size() * share), text.GetColor());
 }
 
 /// The window sizes a screen is looked at in: the common phone, a tall one and a small one.

@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include "crossword/WordRegion.h"
 #include "crossword/WordRegionBase.h"
 #include "crossword/board/LetterCell.h"
 #include "crossword/board/LineWord.h"
 #include "crossword/wheel/Pan.h"
+#include "data/player/PlayerDataModule.h"
 #include "drive/Look.h"
 #include "drive/ScriptedGame.h"
 #include "engine/ui/Text.h"
+#include "frame/game/GameManager.h"
 #include "support/Contrast.h"
+#include "support/GameTest.h"
 
 // Plays the crossword that is on the screen, by pointer.
 
@@ -21,6 +25,28 @@ namespace lumi::CrossPlay {
 
 inline WordRegionBase& Board() {
     return *WordRegionBase::Instance();
+}
+
+/// Closes what pops up once the board has opened, a sale offer as a rule.
+inline void CloseDialogs(GameTest& test) {
+    test.Wait(0.5);
+    for (int tries = 0; tries < 5 && !OpenDialogs().empty(); ++tries) {
+        test.Script().Back();
+        test.Wait(1);
+    }
+}
+
+/// Opens the level as the home screen's play button does, waits until its board is in play and closes what pops up
+/// over it; false when the board never came into play.
+inline bool OpenLevel(GameTest& test, const std::string& level) {
+    PlayerDataModule::Instance().SetCurrentLevel(level);
+    GameManager::Instance()->DirectToGame(GameType::CrossMode, "", true);
+    const bool inPlay = test.WaitUntil([&] {
+        const auto* board = dynamic_cast<const WordRegion*>(WordRegionBase::Instance().Get());
+        return board && board->LevelID() == level && board->CurGameState == GameState::Start;
+    });
+    CloseDialogs(test);
+    return inPlay;
 }
 
 /// Swipes a word over the wheel: from letter to letter by way of the wheel's middle, where nothing is taken, so that

@@ -16,13 +16,7 @@ protected:
     }
 
     /// Closes what pops up once the board has opened, a sale offer as a rule.
-    void CloseDialogs() {
-        Wait(0.5);
-        for (int tries = 0; tries < 5 && !OpenDialogs().empty(); ++tries) {
-            Script().Back();
-            Wait(1);
-        }
-    }
+    void CloseDialogs() { CrossPlay::CloseDialogs(*this); }
 
     /// Swipes every open answer, and waits until the level-complete panel offers its buttons.
     void SwipeToCompletePanel() {

@@ -53,7 +53,7 @@ void CrossSwipeFrame(benchmark::State& state, bool draw) {
     board.script.Down(WindowRectOf(pan.Letters().front()->GetNode()).Center());
     board.script.Wait(0.5, draw);
     float angle = 90;
-    const FrameTimer timer(draw);
+    FrameTimer timer(draw);
     for (auto _ : state) {
         board.script.Move(wheel.Center() + DirectionAt(angle += 7) * ((wheel.max.x - wheel.min.x) * 0.33f));
         if (draw) board.script.Frame(true);

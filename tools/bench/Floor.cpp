@@ -3,11 +3,16 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <time.h>
+
 #include <array>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "Brief.h"
 
 namespace lumi {
 namespace {
@@ -20,9 +25,24 @@ constexpr int kSprites = 200;
 constexpr int kSpriteSide = 96;
 constexpr int kWarmFrames = 10;
 constexpr int kTimedFrames = 60;
-constexpr double kDrawnAim = 1.5;
+constexpr double kDrawnAim = 1.25;
 constexpr double kUndrawnAim = 0.05;
 constexpr int kDrawCallAim = 30;
+
+/// The time this thread has spent on a core. With the renderer on this thread too (LP_NUM_THREADS=0) it is the cost
+/// of a frame whatever else the machine is busy with, where the wall's clock also counts the turns of other programs.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::ranges::nth_element(values, middle);
+    return *middle;
+}
 
 /// A texture of one colour, with a round edge when `round`, so that blending is not skipped.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, std::array<Uint8, 3> colour, bool round) {
@@ -43,7 +63,7 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, std::arr
     return texture;
 }
 
-double MeasureFloor() {
+FrameCost MeasureFloor() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
@@ -64,16 +84,22 @@ double MeasureFloor() {
         Window::FinishDrawing();
     };
     for (int n = 0; n < kWarmFrames; ++n) frame(n);
-    const auto start = Steady::now();
-    for (int n = 0; n < kTimedFrames; ++n) frame(n);
-    const double ms = std::chrono::duration<double, std::milli>(Steady::now() - start).count() / kTimedFrames;
+    std::vector<double> walls;
+    std::vector<double> threads;
+    for (int n = 0; n < kTimedFrames; ++n) {
+        const auto start = Steady::now();
+        const double thread = ThreadMs();
+        frame(n);
+        walls.push_back(std::chrono::duration<double, std::milli>(Steady::now() - start).count());
+        threads.push_back(ThreadMs() - thread);
+    }
 
     SDL_DestroyTexture(sprite);
     SDL_DestroyTexture(background);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return ms;
+    return {Median(walls), Median(threads)};
 }
 
 /// The last figure of each screen, printed when the run ends.
@@ -82,11 +108,18 @@ struct Table {
 
     ~Table() {
         if (lines.empty()) return;
-        fmt::print("\nEach frame beside the floor, {} sprites and a background at {} x {}: {:.3f} ms\n", kSprites,
-                   kWidth, kHeight, FloorMs());
+        fmt::print(
+            "\nEach median frame beside the floor, {} sprites and a background at {} x {}, measured right before "
+            "it (undrawn frames beside the run's first floor)\n",
+            kSprites, kWidth, kHeight);
         for (const auto& [screen, line] : lines) fmt::print("{}\n", line);
     }
 };
+
+const FrameCost& RunFloor() {
+    static const FrameCost floor = MeasureFloor();
+    return floor;
+}
 
 Table& Figures() {
     static Table table;
@@ -96,26 +129,38 @@ Table& Figures() {
 }  // namespace
 
 double FloorMs() {
-    static const double floor = MeasureFloor();
-    return floor;
+    return RunFloor().wallMs;
 }
 
-FrameTimer::FrameTimer(bool drawn) : m_Drawn(drawn) {
+FrameTimer::FrameTimer(bool drawn) : m_Drawn(drawn), m_Floor(RunFloor()) {
     Figures();
-    EndFrame();
-    m_Start = Steady::now();
+    if (m_Drawn) Window::FinishDrawing();
+    // A brief run's figures say nothing, and it has no time for a floor beside each.
+    if (m_Drawn && !Brief()) m_Floor = MeasureFloor();
+    m_LastWall = Steady::now();
+    m_LastThread = ThreadMs();
+}
+
+void FrameTimer::EndFrame() {
+    if (m_Drawn) Window::FinishDrawing();
+    const auto wall = Steady::now();
+    const double thread = ThreadMs();
+    m_Walls.push_back(std::chrono::duration<double, std::milli>(wall - std::exchange(m_LastWall, wall)).count());
+    m_Threads.push_back(thread - std::exchange(m_LastThread, thread));
 }
 
 void FrameTimer::Report(benchmark::State& state, std::string_view screen, int drawCalls) const {
-    const double total = std::chrono::duration<double, std::milli>(Steady::now() - m_Start).count();
-    const double ms = total / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    const double floor = FloorMs();
+    const FrameCost frame{Median(m_Walls), Median(m_Threads)};
     const double aim = m_Drawn ? kDrawnAim : kUndrawnAim;
-    const double share = ms / floor;
-    state.counters["floor_ms"] = floor;
+    const double share = frame.threadMs / m_Floor.threadMs;
+    const double wallShare = frame.wallMs / m_Floor.wallMs;
+    state.counters["floor_ms"] = m_Floor.threadMs;
     state.counters["of_floor"] = share;
-    std::string line = fmt::format("{:<30} {:>7} {:9.3f} ms {:7.3f} x floor (aim {:.2f}) {:4}", screen,
-                                   m_Drawn ? "drawn" : "undrawn", ms, share, aim, share <= aim ? "ok" : "MISS");
+    state.counters["of_floor_by_wall"] = wallShare;
+    std::string line = fmt::format(
+        "{:<30} {:>7} {:8.3f} ms {:6.3f} x floor of {:6.3f} ms (aim {:.2f}) {:4}, by the wall {:8.3f} ms {:6.3f} x",
+        screen, m_Drawn ? "drawn" : "undrawn", frame.threadMs, share, m_Floor.threadMs, aim,
+        share <= aim ? "ok" : "MISS", frame.wallMs, wallShare);
     if (m_Drawn) {
         state.counters["draw_calls"] = drawCalls;
         line += fmt::format("  {:3} draw calls (aim {}) {}", drawCalls, kDrawCallAim,

@@ -28,6 +28,20 @@ void SaveAFrame(benchmark::State& state) {
 }
 BENCHMARK(SaveAFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+/// The commit before the store hears of a delivery, which waits for the disk.
+void SaveADelivery(benchmark::State& state) {
+    const TempFolder folder(kOnDisk);
+    Preferences prefs(folder.Path());
+    FillLikeALongGame(prefs);
+    int delivery = 0;
+    for (auto _ : state) {
+        prefs.SetInt("PlayerMoney", ++delivery);
+        prefs.SetString("DeliveredTransactions", "local-" + std::to_string(delivery));
+        prefs.CommitToDisk();
+    }
+}
+BENCHMARK(SaveADelivery)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void SaveAtAPause(benchmark::State& state) {
     const TempFolder folder(kOnDisk);
     Preferences prefs(folder.Path());

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Floor.h"
+#include "crossword/daily/DailyWordRegion.h"
 #include "drive/Look.h"
 #include "drive/ScriptedGame.h"
 #include "economy/shop/ShopPanel.h"
@@ -41,7 +42,7 @@ struct HomePlayer {
         input.Press(centre + Vector2(radius, 0));
         script.Wait(1, draw);
         float angle = 0;
-        const FrameTimer timer(draw);
+        FrameTimer timer(draw);
         for (auto _ : state) {
             input.Move(centre + DirectionAt(angle += 7) * radius);
             script.Frame(draw);
@@ -51,15 +52,27 @@ struct HomePlayer {
     }
 };
 
-/// The daily puzzle's board, a swipe circling over its wheel.
-void DailyFrame(benchmark::State& state, bool draw) {
+/// The daily puzzle: its calendar, or the day's board opened by the calendar's play button; a pointer held down circles
+/// over the middle of the wheel's place.
+void DailyFrame(benchmark::State& state, bool board, bool draw) {
     HomePlayer player;
     player.Enter("DailyGame");
-    const Rect wheel = WindowRectOf(CrossPlay::Board().GetPan().GetNode());
-    player.Circle(state, "daily board, mid-swipe", wheel.Center(), (wheel.max.x - wheel.min.x) * 0.33f, draw);
+    const auto& daily = dynamic_cast<DailyWordRegion&>(CrossPlay::Board());
+    for (const Ref<Node>& node : ActiveNodes()) {
+        if (!board || node->Name() != "PlayButton" || !IsShown(*node)) continue;
+        player.script.Down(WindowRectOf(*node).Center());
+        player.script.Up();
+        player.script.Wait(3);
+        break;
+    }
+    if (daily.IsInGame() != board) return state.SkipWithError("the daily board did not open");
+    const Rect wheel = WindowRectOf(daily.GetPan().GetNode());
+    player.Circle(state, board ? "daily board, mid-swipe" : "daily calendar, pointer moved", wheel.Center(),
+                  (wheel.max.x - wheel.min.x) * 0.33f, draw);
 }
-BENCHMARK_CAPTURE(DailyFrame, undrawn, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DailyFrame, drawn, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DailyFrame, undrawn, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DailyFrame, drawn, true, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DailyFrame, calendar_drawn, false, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The line mode's board, a trace circling over its middle.
 void LineFrame(benchmark::State& state, bool draw) {
@@ -88,7 +101,7 @@ BENCHMARK_CAPTURE(LineFrame, drawn, true)->Unit(benchmark::kMillisecond)->UseRea
 void HomeFrame(benchmark::State& state, bool draw) {
     HomePlayer player;
     player.script.Wait(1, draw);
-    const FrameTimer timer(draw);
+    FrameTimer timer(draw);
     for (auto _ : state) {
         player.script.Frame(draw);
         timer.EndFrame();

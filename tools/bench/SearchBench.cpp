@@ -40,7 +40,7 @@ void SearchDragFrame(benchmark::State& state, bool draw) {
     script.Wait(3, draw);
 
     float angle = 0;
-    const FrameTimer timer(draw);
+    FrameTimer timer(draw);
     for (auto _ : state) {
         script.Move(middle + DirectionAt(angle += 5) * 400.0f);
         if (draw) script.Frame(true);

@@ -47,7 +47,7 @@ void SwipeDragFrame(benchmark::State& state, bool draw) {
     script.Down(row.front());
     script.Wait(1, draw);
     std::size_t step = 0;
-    const FrameTimer timer(draw);
+    FrameTimer timer(draw);
     for (auto _ : state) {
         const std::size_t place = step++ % (2 * row.size());
         script.Move(row[place < row.size() ? place : 2 * row.size() - 1 - place]);

@@ -11,6 +11,7 @@
 #include "frame/bus/EventManager.h"
 #include "frame/dialogs/UIManager.h"
 #include "frame/util/ExtensionMethod.h"
+#include "skin/Pieces.h"
 
 namespace lumi {
 namespace {
@@ -212,7 +213,8 @@ void LetterCell::ShowCoverLetter() {
 }
 
 void LetterCell::ShowFoundLetters(Color word) {
-    m_Text->SetColor(FoundTextColor(word));
+    // The strip lies at 0.8 over the picture; a picture's middle grey stands for what shows through.
+    m_FoundGround = word * 0.8f + Color::Hex(0x808080) * 0.2f;
     m_ShowsFoundLetters = true;
     RefreshLetterEdge();
     if (LetterCell* partner = Partner()) partner->RefreshLetterEdge();
@@ -225,18 +227,11 @@ bool LetterCell::LiesUnderPartner() const {
 }
 
 void LetterCell::RefreshLetterEdge() {
-    // No flat colour reads well enough on the dark word colours: white letters there carry an edge of ink. A letter
-    // under the strip of a word that crosses it keeps none, or the edge would show through around the letter on top.
-    const bool edged = m_ShowsFoundLetters && m_Text->GetColor() != FirstThemeTextColor && !LiesUnderPartner();
-    m_Text->SetStyle(m_Text->Style().Edged(edged ? FirstThemeTextColor : kClear));
-}
-
-Color LetterCell::FoundTextColor(Color word) const {
-    // The strip lies at 0.8 over the picture; a picture's middle grey stands for what shows through.
-    const Color strip = word * 0.8f + Color::Hex(0x808080) * 0.2f;
-    const Color dark = FirstThemeTextColor;
-    const Color light = SecondThemeTextColor;
-    return ContrastRatio(strip, dark) > ContrastRatio(strip, light) ? dark : light;
+    if (!m_ShowsFoundLetters) return m_Text->SetStyle(m_Text->Style().Edged(kClear));
+    // A letter under the strip of a word that crosses it keeps no edge, or the edge would show through around the
+    // letter on top.
+    const TextStyle style = skin::LettersOn(m_Text->Style(), m_FoundGround);
+    m_Text->SetStyle(LiesUnderPartner() ? style.Edged(kClear) : style);
 }
 
 void LetterCell::SetShowImageColor(Color color) {

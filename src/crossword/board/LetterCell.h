@@ -89,8 +89,6 @@ protected:
 private:
     bool IsFirstTheme() const;
     Color ThemeTextColor() const { return IsFirstTheme() ? FirstThemeTextColor : SecondThemeTextColor; }
-    /// The letters' colour on a found word's strip: the dark or the light text colour, whichever reads better on it.
-    Color FoundTextColor(Color word) const;
     void ShowFoundLetters(Color word);
     /// Whether the word that crosses this one here is found and drawn over it.
     bool LiesUnderPartner() const;
@@ -108,6 +106,8 @@ private:
     bool m_IsCover = false;
     bool m_IsLastOne = false;
     bool m_ShowsFoundLetters = false;
+    /// What a found word's letters stand on: its strip over the picture.
+    Color m_FoundGround = kWhite;
     Ref<CanvasGroup> m_CanvasGroup;
     Sequence m_sequence;
 

@@ -28,8 +28,11 @@ void BuildFlyStar(Node& root) {
 void AddSelectedDay(DailyGamePanel& panel, const NodeRef& parent) {
     const auto card = skin::Panel(parent, "DayCard").Size(1000, 200);
     const auto date = skin::Card(card, "Date", skin::kCoral, 28).Size(160, 164).At(kLeft, 110, 0);
-    panel.MonthText = skin::Label(date, "MonthText", skin::kLight.Sized(40)).Size(150, 50).At(kTop, 0, -36);
-    panel.DayText = skin::Label(date, "DayText", skin::kTitle.Sized(84)).Size(150, 100).At(0, -20);
+    panel.MonthText = skin::Label(date, "MonthText", skin::LettersOn(skin::kLight.Sized(40), skin::kCoral))
+                          .Size(150, 50)
+                          .At(kTop, 0, -36);
+    panel.DayText =
+        skin::Label(date, "DayText", skin::LettersOn(skin::kTitle.Sized(84), skin::kCoral)).Size(150, 100).At(0, -20);
 
     const auto stars = Group(card, "Stars").Size(600, 180).At(110, 0);
     const auto bar = skin::ProgressBar(stars, "PassProgress", 3, skin::kAmber, skin::kSand).Size(520, 30).At(0, -58);
@@ -88,7 +91,11 @@ void AddMonthProgress(DailyGamePanel& panel, const NodeRef& card) {
         panel.GiftAnimator[i] = MakeGiftBox(button, i);
         panel.GiftClaimedMark[i] = skin::Tick(slot, "Claimed", 76).Hidden();
         const auto need = skin::Pill(slot, "Need", skin::kTeal).Size(96, 46).At(0, -66);
-        const auto needText = skin::Label(need, "NeedText", skin::kLight.Sized(32), i == 0 ? "30" : i == 1 ? "60" : "");
+        const auto needText = skin::Label(need, "NeedText", skin::LettersOn(skin::kLight.Sized(32), skin::kTeal),
+                                          i == 0   ? "30"
+                                          : i == 1 ? "60"
+                                                   : "")
+                                  .Stretch(8, 0, 8, 0);
         if (i == 2) panel.Gift3Text = needText;
 
         const auto tip = skin::Popup(slot, "GiftCoinTip" + std::to_string(i + 1) + "Obj", {230, 100}).At(0, 100);

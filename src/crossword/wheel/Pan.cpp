@@ -17,6 +17,7 @@
 #include "frame/prefs/PlayerPrefsUtil.h"
 #include "frame/widgets/ButtonTouchEffect.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "skin/Pieces.h"
 
 namespace lumi {
 namespace {
@@ -52,9 +53,13 @@ void PanLetter::Move(Vector2 target) {
 
 void PanLetter::ShowMask(bool isShow) {
     m_TextBackground->SetActive(isShow);
-    m_Text->SetColor(isShow ? kWhite : (IsFirstTheme() ? FirstThemeTextColor : SecondThemeTextColor));
     const auto& region = WordRegionBase::Instance();
-    m_TextBackground->SetColor(isShow && region ? region->CurIridelColor : HideBackgroundColor);
+    const Color mask = isShow && region ? region->CurIridelColor : HideBackgroundColor;
+    m_TextBackground->SetColor(mask);
+    // A chosen letter is white, edged where white alone would not read on its word's colour.
+    const TextStyle style = m_Text->Style();
+    m_Text->SetStyle(isShow ? skin::LettersOn(style, mask, kWhite)
+                            : style.Colored(IsFirstTheme() ? FirstThemeTextColor : SecondThemeTextColor).Edged(kClear));
 }
 
 void PanLetter::SetTextColor(Color color) {

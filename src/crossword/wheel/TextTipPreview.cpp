@@ -9,6 +9,7 @@
 #include "frame/game/GameManager.h"
 #include "frame/util/ExtensionMethod.h"
 #include "frame/util/TextCalPositionUtil.h"
+#include "skin/Pieces.h"
 
 namespace lumi {
 namespace {
@@ -84,6 +85,7 @@ void TextTipPreview::SetIndexes(const std::vector<int>& indexes) {
     }
     ShowText(std::move(shown));
     m_Bg->SetColor(SwipeColor());
+    m_Text->SetStyle(skin::LettersOn(m_Text->Style(), SwipeColor()));
     SetActive(true);
 }
 
@@ -133,6 +135,7 @@ void TextTipPreview::Hide() {
 void FlyLetter::SetText(char letter) {
     m_Text->SetText(ToUpper(std::string(1, letter)));
     m_TextBackground->SetColor(SwipeColor());
+    m_Text->SetStyle(skin::LettersOn(m_Text->Style(), SwipeColor()));
     if (Canvas* canvas = GetNode().GetCanvas()) canvas->SetSorting(SortLayer::UI, 17);
 }
 

@@ -17,7 +17,9 @@ Placed<Iridel> MakeIridel(const NodeRef& parent, std::string name) {
     Make<Image>(body, "Glow", Sprite::Glow(), skin::kGold.WithAlpha(0.3f)).Size(250).At(0, 105);
     skin::Icon(body, "Icon", "✨", 130).At(0, 105);
     counter->m_NumText = skin::Label(body, "NumText", skin::kDisplay.Sized(132)).Size(410, 160).At(0, -42);
-    skin::Label(body, "Caption", skin::kCaption.Sized(34).Colored(skin::kGold), "POINTS").Size(240, 44).At(0, -150);
+    skin::Label(body, "Caption", skin::LettersOnPicture(skin::kCaption.Sized(34), skin::kGold), "POINTS")
+        .Size(240, 44)
+        .At(0, -150);
 
     const auto sparks = skin::Twinkle(body, "Particle").Hidden();
     ParticleSettings& settings = sparks->Settings();

@@ -19,8 +19,8 @@ Placed<MoneyButton> MakeMoneyButton(const NodeRef& parent, std::string name) {
     const auto plus = skin::Pill(button, "Plus", skin::kGreen).Size(66).At(kRight, -43, 0);
     skin::Symbol(plus, "Icon", "add", 46);
 
-    const auto sale = skin::Pill(button, "SaleImage", skin::kCoral).Size(104, 40).At(kBottomRight, -48, -10).Rotated(6);
-    skin::Label(sale, "Text", skin::kLight.Sized(30), "SALE").Stretch(8, 0, 8, 0);
+    const auto sale = skin::Pill(button, "SaleImage", skin::kCoral).Size(104, 40).At(kBottomRight, -48, -10);
+    skin::Label(sale, "Text", skin::LettersOn(skin::kLight.Sized(30), skin::kCoral), "SALE").Stretch(8, 0, 8, 0);
     counter->SaleImage = sale.Hidden();
 
     // Beside the button, so that neither its squeeze nor the icon's bounce moves coins in flight.

@@ -56,7 +56,8 @@ Placed<PropButton> MakePropButton(const NodeRef& parent, std::string name, PropT
 
     const auto count = skin::Pill(button, "FreeObj", skin::kGreen).Size(56).At(kBottomRight, -16, 16).Hidden();
     skin::Border(count, "Rim", skin::kCream, Sprite::kFullyRound, 3);
-    prop->m_CountText = skin::Label(count, "CountText", skin::kLight.Sized(34)).Stretch(6);
+    prop->m_CountText =
+        skin::Label(count, "CountText", skin::LettersOn(skin::kLight.Sized(34), skin::kGreen)).Stretch(6);
     prop->m_FreeObj = count;
 
     prop->m_AnmationObj = [icon = look.icon](Node& root) {

@@ -25,7 +25,8 @@ Placed<lumi::Button> SideButton(const NodeRef& parent, std::string name, std::st
 void BuildCalendar(HomePanel& panel, const NodeRef& button) {
     const auto leaf = skin::Card(button, "Calendar", kWhite, 14).Size(92, 92).At(kLeft, 74, 0);
     const auto band = skin::Card(leaf, "Band", skin::kCoral, 14).Size(92, 34).At(kTop, 0, -17);
-    panel.DailyMonthText = skin::Label(band, "DailyMonthText", skin::kLight.Sized(24)).Stretch(4, 0, 4, 0);
+    panel.DailyMonthText =
+        skin::Label(band, "DailyMonthText", skin::LettersOn(skin::kLight.Sized(24), skin::kCoral)).Stretch(4, 0, 4, 0);
     panel.DailyDayText = skin::Label(leaf, "DailyDayText", skin::kAmount.Sized(44)).Size(84, 56).At(kBottom, 0, 30);
 }
 
@@ -41,7 +42,9 @@ void BuildHomeScene(Node& root) {
     panel.ShopBtn = MakeMoneyButton(canvas, "ShopBtn").Tagged("MoneyPanel");
 
     const auto middle = Group(canvas, "Middle").Size(1080, 1920);
-    skin::Label(middle, "Title", skin::kDisplay.Sized(170), "Lumivane").Size(900, 200).At(0, 560);
+    skin::Label(middle, "Title", skin::LettersOnPicture(skin::kDisplay.Sized(170)), "Lumivane")
+        .Size(900, 200)
+        .At(0, 560);
     panel.m_Iridel = MakeIridel(middle, "Iridel").At(0, 200).Scaled(0.82f);
 
     panel.WeeklySignInBtn = SideButton(middle, "WeeklySignInBtn", "🗓", "Sign-in", kLeft, kColumnX, kUpperRowY);

@@ -49,7 +49,8 @@ Placed<Cell> MakeCell(const NodeRef& parent, std::string name, std::span<const L
         if (look.opened) picture.opened = skin::IconSprite(look.opened);
         cell->m_Pictures.push_back(std::move(picture));
     }
-    cell->m_NumText = skin::Label(button, "NumText", skin::kAmount.Sized(46)).Size(220, 60).At(kBottom, 0, 46);
+    cell->m_NumText =
+        skin::Label(button, "NumText", skin::LettersOn(skin::kAmount.Sized(46), face)).Size(220, 60).At(kBottom, 0, 46);
 
     const auto locked = Group(button, "LockedObj").Stretch();
     skin::Card(locked, "Veil", skin::kInk.WithAlpha(0.16f), 40).Stretch();

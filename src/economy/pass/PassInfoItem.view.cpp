@@ -20,7 +20,7 @@ void BuildPassInfoItem(Node& root) {
     skin::Card(common, "Rail", skin::kNight.WithAlpha(0.75f), 8).Size(16, PassInfoItem::kHeight + 4);
     const auto badge = skin::Pill(common, "LevelBg", skin::kAmber).Size(116);
     skin::Border(badge, "Ring", kWhite, 58, 6);
-    row.m_Level = skin::Label(badge, "Level", skin::kHeading.Sized(52)).Stretch(10);
+    row.m_Level = skin::Label(badge, "Level", skin::LettersOn(skin::kHeading.Sized(52), skin::kAmber)).Stretch(10);
     row.m_PurchaseItem = MakePassPurchaseItem(common, "PurchaseItem").At(-kCellX, 0);
     row.m_FreeItem = MakePassFreeItem(common, "FreeItem").At(kCellX, 0);
 

@@ -18,7 +18,8 @@ Placed<WordPassButton> MakeWordPassButton(const NodeRef& parent, std::string nam
     const auto bar = skin::Pill(button, "Bar", skin::kCream).Size(124, 28).At(12, -54);
     badge->m_ExpProgress = skin::ProgressBar(bar, "ExpProgress", 1, skin::kGreen, skin::kSand).Stretch(20, 3, 3, 3);
     const auto level = skin::Pill(button, "Level", skin::kAmber).Size(50).At(-52, -48);
-    badge->m_LevelText = skin::Label(level, "LevelText", skin::kAmount.Sized(30)).Stretch(4);
+    badge->m_LevelText =
+        skin::Label(level, "LevelText", skin::LettersOn(skin::kAmount.Sized(30), skin::kAmber)).Stretch(4);
     badge->m_Mark = MakeRemindMark(button, "Mark");
 
     badge->m_ExpParent = Group(badge, "ExpParent");

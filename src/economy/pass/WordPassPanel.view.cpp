@@ -35,7 +35,8 @@ void BuildHeader(WordPassPanel& panel, const NodeRef& body) {
     panel.m_ExpProgress = skin::Label(bar, "ExpProgress", skin::kCaption.Sized(34)).Stretch(8);
     const auto next = skin::Pill(header, "NextLevelBg", skin::kAmber).Size(104).At(390, -116);
     skin::Border(next, "Ring", kWhite, 52, 6);
-    panel.m_NextLevel = skin::Label(next, "NextLevel", skin::kHeading.Sized(48)).Stretch(10);
+    panel.m_NextLevel =
+        skin::Label(next, "NextLevel", skin::LettersOn(skin::kHeading.Sized(48), skin::kAmber)).Stretch(10);
 }
 
 void BuildTracks(const NodeRef& body) {

@@ -8,6 +8,7 @@
 #include "frame/define/GameDefine.h"
 #include "frame/graphics/CircleImage.h"
 #include "frame/prefs/PlayerPrefsUtil.h"
+#include "skin/Pieces.h"
 
 namespace lumi {
 
@@ -25,6 +26,11 @@ void RankListPageCell::Refresh(int index, bool isLast, const RankData& row) {
     if (look.medal > 0) m_JiangPaiImage->SetSprite(medals[look.medal - 1]);
     m_Background->GetNode().SetActive(look.hasBackground);
     m_Background->SetColor(look.background);
+    // A row without its own colour stands on the list's cream panel.
+    const Color ground = look.hasBackground ? look.background : skin::kCream;
+    for (Text* text : {m_RankText.Get(), m_NameText.Get(), m_ScoreText.Get()}) {
+        text->SetStyle(skin::LettersOn(text->Style(), ground));
+    }
     m_XianImage->SetActive(isLast);
     m_ScoreText->SetText(std::to_string(row.score));
     m_NameText->SetText(RankBoard::ShownName(row.name));

@@ -7,6 +7,7 @@
 #include "frame/audio/AudioModule.h"
 #include "frame/dialogs/UIManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "skin/Pieces.h"
 
 namespace lumi {
 
@@ -38,7 +39,8 @@ void RankListPanel::RefreshRankBtnState(RankType type) {
         const bool chosen = tab.type == type;
         if (chosen) tab.button->GetNode().SetAsLastSibling();
         tab.page->GetNode().SetActive(chosen);
-        tab.label->SetColor(chosen ? SelectColor : NoSelectColor);
+        tab.label->SetStyle(skin::LettersOn(tab.label->Style(), chosen ? skin::kTeal : skin::kInk,
+                                            chosen ? SelectColor : NoSelectColor));
         tab.light->GetNode().SetActive(chosen);
     }
 }

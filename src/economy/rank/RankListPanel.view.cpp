@@ -62,7 +62,8 @@ struct TabParts {
 
 TabParts BuildTab(const NodeRef& tabs, std::string name, std::string title, float x) {
     const auto tab = skin::TapArea(tabs, std::move(name)).Size(320, 120).At(x, 0);
-    skin::Pill(tab, "Face", skin::kNight.WithAlpha(0.85f)).Stretch();
+    // Dark enough under the light blue of an unchosen tab's title.
+    skin::Pill(tab, "Face", skin::kInk).Stretch();
     const auto light = skin::Pill(tab, "BgLight", skin::kTeal).Stretch(6, 6, 6, 6);
     const auto label = skin::Label(tab, "Text", skin::kLight.Sized(40), std::move(title)).Stretch(20, 8, 20, 8);
     return {tab, label, light};

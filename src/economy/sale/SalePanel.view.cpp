@@ -13,8 +13,11 @@ void BuildPicture(SalePanel& panel, const NodeRef& parent, float scale) {
     skin::Halo(picture, "Halo", 460, skin::kAmber.WithAlpha(0.5f));
     panel.GiftImage = Make<Image>(picture, "GiftImage");
     const auto badge = skin::Pill(picture, "Tip", skin::kCoral).Size(150).At(150, 110).Rotated(-12);
-    panel.TipText = skin::Label(badge, "TipText", skin::kLight.Sized(50)).Size(120, 60).At(0, 14);
-    skin::Label(badge, "Value", skin::kLight.Sized(30), "VALUE").Size(120, 40).At(0, -34);
+    panel.TipText =
+        skin::Label(badge, "TipText", skin::LettersOn(skin::kLight.Sized(50), skin::kCoral)).Size(120, 60).At(0, 14);
+    skin::Label(badge, "Value", skin::LettersOn(skin::kLight.Sized(30), skin::kCoral), "VALUE")
+        .Size(120, 40)
+        .At(0, -34);
 }
 
 /// The contents in one of the two forms, the common one and the pass's, which `OnShow` chooses between.

@@ -49,7 +49,8 @@ Placed<ProductCoinItem> MakeProductCoinItem(const NodeRef& parent, std::string n
 
     const auto doubled =
         skin::Pill(tile, "FirstDoubleObj", skin::kCoral).Size(170, 56).At(kTopLeft, 70, -24).Rotated(10);
-    skin::Label(doubled, "Text", skin::kLight.Sized(30), "x2 FIRST").Stretch(10, 0, 10, 0);
+    skin::Label(doubled, "Text", skin::LettersOn(skin::kLight.Sized(30), skin::kCoral), "x2 FIRST")
+        .Stretch(10, 0, 10, 0);
     tile->m_FirstDoubleObj = doubled;
     return tile;
 }

@@ -13,6 +13,7 @@
 #include "frame/time/DayCountdown.h"
 #include "frame/widgets/RemindMark.h"
 #include "services/config/GARemoteConfig.h"
+#include "skin/Pieces.h"
 
 namespace lumi {
 namespace {
@@ -49,8 +50,12 @@ void TaskPanel::Start() {
 
 void TaskPanel::UpdateState() {
     m_ScrollContent->SetAnchoredPosition({0, 0});
-    m_DailyText->SetColor(m_IsDailyPanel ? CheckedColor : UnCheckedColor);
-    m_WeeklyText->SetColor(m_IsDailyPanel ? UnCheckedColor : CheckedColor);
+    // The current tab's title stands on the highlight's gloss, the other's on the dark track.
+    for (Text* title : {m_DailyText.Get(), m_WeeklyText.Get()}) {
+        const bool current = (title == m_DailyText.Get()) == m_IsDailyPanel;
+        title->SetStyle(skin::LettersOn(title->Style(), current ? skin::GlossShine(skin::kTeal) : skin::kInk,
+                                        current ? CheckedColor : UnCheckedColor));
+    }
     m_SelectRect->SetLocalScale({m_IsDailyPanel ? 1.0f : -1.0f, 1});
     m_Progress->UpdateProgress(m_IsDailyPanel);
     m_EndTime = GetEndTime();

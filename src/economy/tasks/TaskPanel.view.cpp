@@ -20,7 +20,8 @@ constexpr const char* kRowNames[kTasksPerSet] = {
     "m_PurchaseTask", "m_DailyRewardTask", "m_EventLevelsTask"};
 
 void BuildTabs(TaskPanel& panel, const NodeRef& body) {
-    const auto track = skin::Pill(body, "Tabs", skin::kNight).Size(700, 120).At(kTop, 0, -70);
+    // Dark enough under the light blue of the other tab's title.
+    const auto track = skin::Pill(body, "Tabs", skin::kInk).Size(700, 120).At(kTop, 0, -70);
     // Mirrored about the middle of the track, it covers the other tab.
     const auto mirror = Group(track, "SelectRect").Stretch();
     panel.m_SelectRect = mirror;

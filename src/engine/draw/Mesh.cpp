@@ -21,6 +21,8 @@ int CornerSide(float pixels, bool soft) {
 void Mesh::Reset(TextureStore* store, float density) {
     vertices.clear();
     indices.clear();
+    solid.clear();
+    plain.clear();
     m_Store = store;
     m_Texture = store ? store->Atlas() : nullptr;
     m_Picture.reset();
@@ -49,6 +51,7 @@ void Mesh::AddQuad(const Rect& rect, const Rect& uv, Color color) {
 void Mesh::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
     if (rect.Empty()) return;
     if (sprite && !sprite.GetPicture() && m_Store) return AddShape(sprite.GetShape(), rect, color * sprite.Tint());
+    if (!sprite.GetPicture() && m_Store) plain.push_back(static_cast<int>(vertices.size()));
     AddQuad(rect, Use(sprite, rect.Size()), color * sprite.Tint());
 }
 
@@ -61,22 +64,36 @@ void Mesh::AddShape(const Shape& shape, const Rect& rect, Color color) {
     const Rect corner = m_Store->Corner(
         {std::min(shape.radius, reach) / pixel, shape.outline / pixel, std::min(shape.softness, reach) / pixel}, side);
 
+    if (shape.outline == 0 && shape.softness == 0) {
+        // A cross of two bands, clear of the smoothed rim and the rounded corners.
+        const float rim = 2 * std::max(pixel, 1 / m_Density);
+        const float round = std::max(std::min(shape.radius, reach), rim);
+        solid.push_back({{rect.min.x + round, rect.min.y + rim}, {rect.max.x - round, rect.max.y - rim}});
+        solid.push_back({{rect.min.x + rim, rect.min.y + round}, {rect.max.x - rim, rect.max.y - round}});
+    }
     const Vector2 stops[] = {rect.min - pixel, rect.min + reach, rect.max - reach, rect.max + pixel};
     const Vector2 uvs[] = {corner.min, corner.max, corner.max, corner.min};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const Rect slice{{stops[column].x, stops[row].y}, {stops[column + 1].x, stops[row + 1].y}};
-            if (slice.Empty() || (row == 1 && column == 1 && shape.outline > 0)) continue;
-            AddQuad(slice, {{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}}, color);
-        }
+    // The middle first; no two slices share a pixel, so their order changes nothing drawn.
+    constexpr int kMiddle = 4;
+    for (const int at : {kMiddle, 0, 1, 2, 3, 5, 6, 7, 8}) {
+        const int row = at / 3;
+        const int column = at % 3;
+        const Rect slice{{stops[column].x, stops[row].y}, {stops[column + 1].x, stops[row + 1].y}};
+        if (slice.Empty() || (at == kMiddle && shape.outline > 0)) continue;
+        // The corner's innermost pixel is wholly covered unless the shape is soft.
+        if (at == kMiddle && shape.softness == 0) plain.push_back(static_cast<int>(vertices.size()));
+        AddQuad(slice, {{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}}, color);
     }
 }
 
 void Mesh::Transform(std::size_t first, const Affine& map) {
+    solid.clear();
     for (std::size_t i = first; i < vertices.size(); ++i) vertices[i].position = map(vertices[i].position);
 }
 
 void Mesh::CropQuads(const Rect& keep) {
+    solid.clear();
+    plain.clear();
     for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
         const Rect rect{vertices[first].position, vertices[first + 2].position};
         const Rect uv{vertices[first].uv, vertices[first + 2].uv};

@@ -24,6 +24,12 @@ class Mesh {
 public:
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    /// Where the mesh covers every pixel wholly, in the node's own space and before its colours' alpha: whatever lies
+    /// beneath is not seen there.
+    std::vector<Rect> solid;
+    /// The first vertex of each quad that shows its colour alone, on plain white: the renderer may draw such a quad
+    /// without the texture. A shape's middle comes first, so that it can be drawn apart beneath the rest.
+    std::vector<int> plain;
 
     /// Empties the mesh for a graphic shown at `density` pixels a unit. Without a store it gets no texture.
     void Reset(TextureStore* store, float density);

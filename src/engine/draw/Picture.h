@@ -54,12 +54,18 @@ public:
     void ReleasePixels();
     /// Where the picture is read from; empty for one made in memory.
     const std::filesystem::path& File() const { return m_File; }
+    /// A photograph has no clear pixels.
+    bool IsPhotograph() const { return m_File.extension() == ".jpg"; }
+    /// Whether the cache by name holds it, besides the sprites that show it.
+    bool IsKept() const { return m_Kept; }
+    void SetKept(bool kept) { m_Kept = kept; }
 
 private:
     std::filesystem::path m_File;
     Bitmap m_Bitmap;
     std::future<Bitmap> m_Reading;
     Vector2 m_Size{0};
+    bool m_Kept = false;
 };
 
 }  // namespace lumi

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <span>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,8 +18,43 @@ constexpr SDL_Color kSurround{0x0b, 0x10, 0x20, 0xff};
 /// A new screen's landscapes take a few frames to decode aside; this many are held back for them at most.
 constexpr int kMostHeldFrames = 6;
 
+/// Within this share of a pixel, two positions or two texels count as one.
+constexpr float kWhole = 1.0f / 64;
+/// A smaller quad is drawn whole, seen or not.
+constexpr float kLeastCut = 24 * 24;
+/// A smaller plain middle is drawn with the texture, in the batch of the rest.
+constexpr float kLeastPlain = 160 * 160;
+
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::clamp(value * 255 + 0.5f, 0.0f, 255.0f));
+}
+
+bool IsNear(Vector2 a, Vector2 b) {
+    return glm::all(glm::lessThan(glm::abs(a - b), Vector2(kWhole)));
+}
+
+bool ShowsPhotograph(const DrawItem& item) {
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    const std::shared_ptr<Picture>& picture = image ? image->GetSprite().GetPicture() : nullptr;
+    return picture && picture->IsPhotograph();
+}
+
+/// Whether nothing of the mesh is drawn see-through, be it by its colours or by the groups above the item.
+bool ColoursOpaque(const DrawItem& item, const Mesh& mesh) {
+    return std::ranges::all_of(
+        mesh.vertices, [&](const Vertex& vertex) { return ToByte(vertex.color.a * item.inherited.alpha) == 255; });
+}
+
+bool IsUpright(const Affine& map) {
+    return map.x.y == 0 && map.y.x == 0;
+}
+
+/// Whether the six indices from `at` on are the two triangles of `Mesh::AddQuad`.
+bool IsQuadAt(const std::vector<int>& indices, std::size_t at) {
+    if (at + 6 > indices.size()) return false;
+    const int first = indices[at];
+    return indices[at + 1] == first + 1 && indices[at + 2] == first + 2 && indices[at + 3] == first + 2 &&
+           indices[at + 4] == first + 3 && indices[at + 5] == first;
 }
 
 }  // namespace
@@ -29,7 +67,11 @@ bool Renderer::Draw(bool waitForPictures) {
         return item.inherited.alpha * item.graphic->Alpha() < kFaintest ||
                !std::isnormal(item.graphic->GetNode().ToWorld().Determinant()) || !InReach(item);
     });
-    if (!PicturesReady() && !waitForPictures && ++m_HeldFrames <= kMostHeldFrames) return false;
+    if (!PicturesReady() && !waitForPictures && ++m_HeldFrames <= kMostHeldFrames) {
+        // The screen that went before may be gone, and its landscape with it, while the next one's is being read.
+        m_Store.DropUnused();
+        return false;
+    }
     m_HeldFrames = 0;
     const int generation = m_Store.Generation();
     BuildMeshes();
@@ -42,8 +84,9 @@ bool Renderer::Draw(bool waitForPictures) {
     // What lies under a full-screen page is never seen, and filling its pixels costs as much as the page's own.
     std::size_t first = m_Items.size();
     while (first > 0 && !(m_Meshes[first - 1] && Covers(m_Items[first - 1], *m_Meshes[first - 1]))) --first;
+    FindHiders(first > 0 ? first - 1 : 0);
     for (std::size_t i = first > 0 ? first - 1 : 0; i < m_Items.size(); ++i) {
-        if (m_Meshes[i]) Add(m_Items[i], *m_Meshes[i]);
+        if (m_Meshes[i]) Add(i);
     }
     Flush();
     m_Store.DropUnused();
@@ -76,12 +119,9 @@ void Renderer::BuildMeshes() {
 }
 
 bool Renderer::Covers(const DrawItem& item, const Mesh& mesh) const {
-    const auto* image = dynamic_cast<const Image*>(item.graphic);
-    if (!image || mesh.vertices.size() != 4 || item.inherited.alpha < 1) return false;
-    const std::shared_ptr<Picture>& picture = image->GetSprite().GetPicture();
-    if (!picture || picture->File().extension() != ".jpg") return false;
+    if (mesh.vertices.size() != 4 || item.inherited.alpha < 1 || !ShowsPhotograph(item)) return false;
     const Affine toWindow = m_Camera * item.graphic->GetNode().ToWorld();
-    if (toWindow.x.y != 0 || toWindow.y.x != 0) return false;
+    if (!IsUpright(toWindow)) return false;
     Vector2 low = toWindow(mesh.vertices[0].position);
     Vector2 high = low;
     for (const Vertex& vertex : mesh.vertices) {
@@ -96,33 +136,147 @@ bool Renderer::Covers(const DrawItem& item, const Mesh& mesh) const {
     return holdsScreen(low, high) && holdsScreen(clip.min, clip.max);
 }
 
-void Renderer::Add(const DrawItem& item, const Mesh& mesh) {
-    if (mesh.indices.empty()) return;
-    const Rect clip = m_Camera.Bounds(item.inherited.clip).Intersect(m_Screen);
-    if (mesh.Texture() != m_Texture || clip != m_Clip) Flush();
-    m_Texture = mesh.Texture();
-    m_Clip = clip;
+Renderer::Sampling Renderer::SamplingOf(const DrawItem& item, const Mesh& mesh, const Affine& toWindow) const {
+    if (mesh.Texture() == m_Store.Atlas() || mesh.vertices.size() != 4) return {};
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(mesh.Texture(), nullptr, nullptr, &width, &height);
+    const Vector2 texels(width, height);
+    // Texel for pixel: one map of unit scale, flipped or not, and a whole shift sends every vertex's texel to it.
+    const Vector2 start = toWindow(mesh.vertices[0].position);
+    const Vector2 startTexel = mesh.vertices[0].uv * texels;
+    const Vector2 flip =
+        glm::sign((toWindow(mesh.vertices[2].position) - start) * (mesh.vertices[2].uv * texels - startTexel));
+    bool exact = flip.x != 0 && flip.y != 0 && IsUpright(toWindow);
+    for (const Vertex& vertex : mesh.vertices) {
+        const Vector2 at = toWindow(vertex.position);
+        const Vector2 texel = vertex.uv * texels;
+        exact = exact && IsNear(at, glm::round(at)) && IsNear(texel, glm::round(texel)) &&
+                IsNear(at - start, flip * (texel - startTexel));
+    }
+    return {exact, ShowsPhotograph(item) && ColoursOpaque(item, mesh)};
+}
 
+Affine Renderer::ToWindow(const DrawItem& item) const {
     Affine toWindow = m_Camera * item.graphic->GetNode().ToWorld();
     if (item.graphic->SnapsToPixels()) toWindow.origin = glm::round(toWindow.origin);
+    return toWindow;
+}
+
+void Renderer::FindHiders(std::size_t first) {
+    m_Hiding.Clear();
+    for (std::size_t i = first; i < m_Items.size(); ++i) {
+        const DrawItem& item = m_Items[i];
+        const Mesh* mesh = m_Meshes[i];
+        if (!mesh || mesh->solid.empty() || !ColoursOpaque(item, *mesh)) continue;
+        const Affine toWindow = ToWindow(item);
+        if (!IsUpright(toWindow)) continue;
+        // A pixel inside of the clip, for the clip is rounded to whole pixels when it is drawn.
+        const Rect clip = m_Camera.Bounds(item.inherited.clip).Intersect(m_Screen);
+        const Rect within{clip.min + 1.0f, clip.max - 1.0f};
+        for (const Rect& solid : mesh->solid) m_Hiding.Add(i, toWindow.Bounds(solid).Intersect(within));
+    }
+}
+
+void Renderer::Add(std::size_t item) {
+    const DrawItem& drawn = m_Items[item];
+    const Mesh& mesh = *m_Meshes[item];
+    const Affine toWindow = ToWindow(drawn);
+    // A large plain middle costs the software renderer less than half as much without the texture.
+    std::size_t plain = 0;
+    while (IsQuadAt(mesh.indices, plain) && std::ranges::count(mesh.plain, mesh.indices[plain]) > 0) {
+        const std::span<const Vertex> quad(&mesh.vertices[mesh.indices[plain]], 4);
+        const Vector2 across = toWindow(quad[2].position) - toWindow(quad[1].position);
+        const Vector2 up = toWindow(quad[1].position) - toWindow(quad[0].position);
+        if (std::abs(across.x * up.y - across.y * up.x) < kLeastPlain) break;
+        plain += 6;
+    }
+    if (plain > 0) Add(item, toWindow, {nullptr, {.opaque = ColoursOpaque(drawn, mesh)}}, 0, plain);
+    Add(item, toWindow, {mesh.Texture(), SamplingOf(drawn, mesh, toWindow)}, plain, mesh.indices.size());
+}
+
+void Renderer::Add(std::size_t item, const Affine& toWindow, Batch batch, std::size_t from, std::size_t to) {
+    if (from >= to) return;
+    const DrawItem& drawn = m_Items[item];
+    const Mesh& mesh = *m_Meshes[item];
+    batch.clip = m_Camera.Bounds(drawn.inherited.clip).Intersect(m_Screen);
+    if (batch != m_Batch) Flush();
+    m_Batch = batch;
+
     const int first = static_cast<int>(m_Vertices.size());
     for (const Vertex& vertex : mesh.vertices) {
         const Color& color = vertex.color;
         m_Vertices.push_back(
             {toWindow(vertex.position),
-             {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * item.inherited.alpha)},
+             {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * drawn.inherited.alpha)},
              vertex.uv});
     }
-    for (const int index : mesh.indices) m_Indices.push_back(first + index);
+    const bool upright = IsUpright(toWindow);
+    for (std::size_t at = from; at + 3 <= to;) {
+        if (upright && IsQuadAt(mesh.indices, at) && AddUnhidden(item, first + mesh.indices[at])) {
+            at += 6;
+            continue;
+        }
+        for (const int index : std::span(mesh.indices).subspan(at, 3)) m_Indices.push_back(first + index);
+        at += 3;
+    }
+}
+
+bool Renderer::AddUnhidden(std::size_t item, int first) {
+    const std::span<const WindowVertex> quad(&m_Vertices[first], 4);
+    Rect rect{quad[0].position, quad[0].position};
+    for (const WindowVertex& vertex : quad) {
+        if (vertex.color != quad[0].color) return false;
+        rect = {glm::min(rect.min, vertex.position), glm::max(rect.max, vertex.position)};
+    }
+    if (rect.Empty() || rect.Width() * rect.Height() < kLeastCut) return false;
+    m_Hiding.Unhidden(item, rect, m_Parts);
+    if (m_Parts.size() == 1 && m_Parts[0] == rect) return false;
+
+    // The texture's coordinates at the rectangle's corners, by the corners' order from the lower left.
+    std::array<Vector2, 4> uv;
+    for (const WindowVertex& vertex : quad) {
+        const glm::bvec2 high = glm::greaterThan(vertex.position, rect.Center());
+        uv[static_cast<int>(high.x) + 2 * static_cast<int>(high.y)] = vertex.uv;
+    }
+    const auto uvAt = [&](Vector2 point) {
+        const Vector2 share = (point - rect.min) / rect.Size();
+        return glm::mix(glm::mix(uv[0], uv[1], share.x), glm::mix(uv[2], uv[3], share.x), share.y);
+    };
+    const std::array<std::uint8_t, 4> color = quad[0].color;
+    for (const Rect& part : m_Parts) {
+        const int corner = static_cast<int>(m_Vertices.size());
+        for (const Vector2 point :
+             {part.min, Vector2(part.min.x, part.max.y), part.max, Vector2(part.max.x, part.min.y)})
+            m_Vertices.push_back({point, color, uvAt(point)});
+        m_Indices.insert(m_Indices.end(), {corner, corner + 1, corner + 2, corner + 2, corner + 3, corner});
+    }
+    return true;
 }
 
 void Renderer::Flush() {
     static_assert(sizeof(WindowVertex) == sizeof(SDL_Vertex));
-    if (!m_Indices.empty() && !m_Clip.Empty()) {
-        const SDL_Rect clip{RoundToInt(m_Clip.min.x), RoundToInt(m_Clip.min.y), RoundToInt(m_Clip.Width()),
-                            RoundToInt(m_Clip.Height())};
+    const Rect& area = m_Batch.clip;
+    if (!m_Indices.empty() && !area.Empty()) {
+        const SDL_Rect clip{RoundToInt(area.min.x), RoundToInt(area.min.y), RoundToInt(area.Width()),
+                            RoundToInt(area.Height())};
         SDL_RenderSetClipRect(m_Renderer, &clip);
-        SDL_RenderGeometry(m_Renderer, m_Texture, reinterpret_cast<const SDL_Vertex*>(m_Vertices.data()),
+        const SDL_BlendMode blend = m_Batch.sampling.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        SDL_Texture* texture = m_Batch.texture;
+        if (!texture) {
+            SDL_SetRenderDrawBlendMode(m_Renderer, blend);
+        } else if (texture != m_Store.Atlas()) {
+            // Queued draws take the blend mode along, but would be read with a changed scale mode.
+            const SDL_ScaleMode scaleMode = m_Batch.sampling.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+            SDL_ScaleMode current = scaleMode;
+            SDL_GetTextureScaleMode(texture, &current);
+            if (current != scaleMode) {
+                SDL_RenderFlush(m_Renderer);
+                SDL_SetTextureScaleMode(texture, scaleMode);
+            }
+            SDL_SetTextureBlendMode(texture, blend);
+        }
+        SDL_RenderGeometry(m_Renderer, texture, reinterpret_cast<const SDL_Vertex*>(m_Vertices.data()),
                            static_cast<int>(m_Vertices.size()), m_Indices.data(), static_cast<int>(m_Indices.size()));
         ++m_DrawCalls;
     }

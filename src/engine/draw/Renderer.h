@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/draw/Hiding.h"
 #include "engine/draw/TextureStore.h"
 #include "engine/ui/DrawList.h"
 
@@ -21,6 +22,25 @@ public:
     int DrawCalls() const { return m_DrawCalls; }
 
 private:
+    /// How a batch reads its texture. A picture that lands texel for pixel is read at its texels' centres, where the
+    /// nearest texel is exactly what smoothing gives, and an opaque one drawn whole hides what it covers without
+    /// blending: both draw the same pixels at a fraction of the software renderer's cost.
+    struct Sampling {
+        bool exact = false;
+        bool opaque = false;
+
+        bool operator==(const Sampling&) const = default;
+    };
+
+    /// What the items drawn in one call share; no texture for plain colour.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        Sampling sampling;
+        Rect clip;
+
+        bool operator==(const Batch&) const = default;
+    };
+
     /// Laid out as SDL takes it.
     struct WindowVertex {
         Vector2 position;
@@ -36,7 +56,19 @@ private:
     void BuildMeshes();
     /// Whether the mesh hides the whole screen: a plain, opaque photograph over all of it.
     bool Covers(const DrawItem& item, const Mesh& mesh) const;
-    void Add(const DrawItem& item, const Mesh& mesh);
+    /// How a picture of its own texture is drawn (see `Sampling`).
+    Sampling SamplingOf(const DrawItem& item, const Mesh& mesh, const Affine& toWindow) const;
+    /// From the item's node to the window's pixels.
+    Affine ToWindow(const DrawItem& item) const;
+    /// Hands `m_Hiding` the solid parts of the items from `first` on.
+    void FindHiders(std::size_t first);
+    void Add(std::size_t item);
+    /// Adds the triangles of the item's mesh from index `from` up to `to` to the batch, flushing the one before if
+    /// it differs.
+    void Add(std::size_t item, const Affine& toWindow, Batch batch, std::size_t from, std::size_t to);
+    /// Adds the quad of four window vertices from `first` on, where the items after it leave it to be seen; false,
+    /// adding nothing, when it is seen whole or is no upright quad of one colour.
+    bool AddUnhidden(std::size_t item, int first);
     void Flush();
 
     SDL_Renderer* m_Renderer;
@@ -46,10 +78,11 @@ private:
     Rect m_Screen;
     std::vector<DrawItem> m_Items;
     std::vector<const Mesh*> m_Meshes;
+    Hiding m_Hiding;
+    std::vector<Rect> m_Parts;
     std::vector<WindowVertex> m_Vertices;
     std::vector<int> m_Indices;
-    SDL_Texture* m_Texture = nullptr;
-    Rect m_Clip;
+    Batch m_Batch;
     int m_DrawCalls = 0;
     int m_HeldFrames = 0;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Run.h"
 #include "engine/draw/Fonts.h"
@@ -12,16 +13,42 @@
 namespace lumi {
 namespace {
 
-/// Pictures by name, so that all sprites of one name share one picture.
-using PictureCache = std::map<std::string, std::shared_ptr<Picture>, std::less<>>;
+/// Pictures by name, so that all sprites of one name share one picture. The cache keeps the last `kMostKept` asked
+/// for, so that going back to a screen finds its pictures read; the one dropped for a new name is the first in the
+/// order of keeping, in whose place the new one comes. A picture that is no longer kept lives as long as a sprite
+/// shows it, and is found by its name while it does.
+struct PictureCache {
+    static constexpr std::size_t kMostKept = 60;
+
+    OrderedMap<std::string, std::shared_ptr<Picture>> kept;
+    std::map<std::string, std::weak_ptr<Picture>, std::less<>> shown;
+
+    void Keep(const std::string& name, const std::shared_ptr<Picture>& picture) {
+        if (kept.size() >= kMostKept) {
+            if (const auto& dropped = kept.begin()->second) dropped->SetKept(false);
+            kept.Remove(kept.begin()->first);
+        }
+        if (picture) picture->SetKept(true);
+        kept.Add(name, picture);
+    }
+};
 
 template <class Make>
 std::shared_ptr<Picture> Cached(std::string_view name, Make make) {
     auto& cache = Run::Get<PictureCache>();
-    if (const auto found = cache.find(name); found != cache.end()) return found->second;
-    auto source = make();
-    if (!source) LogError("There is no picture \"{}\"", name);
-    return cache[std::string(name)] = source ? std::make_shared<Picture>(std::move(*source)) : nullptr;
+    const std::string key(name);
+    if (const auto* found = cache.kept.Find(key)) return *found;
+    std::erase_if(cache.shown, [](const auto& entry) { return entry.second.expired(); });
+    std::shared_ptr<Picture> picture;
+    if (const auto found = cache.shown.find(name); found != cache.shown.end()) picture = found->second.lock();
+    if (!picture) {
+        auto source = make();
+        if (!source) LogError("There is no picture \"{}\"", name);
+        if (source) picture = std::make_shared<Picture>(std::move(*source));
+    }
+    cache.Keep(key, picture);
+    if (picture) cache.shown[key] = picture;
+    return picture;
 }
 
 std::optional<std::filesystem::path> FindFile(std::string_view path) {

@@ -16,8 +16,6 @@ constexpr int kAtlasHeight = 2048;
 constexpr float kLargestPacked = 512;
 /// Each size a picture is packed in is this share of the one before.
 constexpr float kSizeStep = 0.75f;
-/// The sprite cache and the store itself.
-constexpr long kIdlePictureHolders = 2;
 /// How much of a large picture goes to its texture in a frame that may be held back for the rest.
 constexpr std::size_t kUploadBytes = std::size_t{4} << 20;
 
@@ -147,7 +145,7 @@ TextureStore::Region TextureStore::PictureAt(const std::shared_ptr<Picture>& pic
 
     pixels = glm::max(glm::abs(pixels), 8.0f);
     while (size.x * kSizeStep >= pixels.x && size.y * kSizeStep >= pixels.y) size = glm::ceil(size * kSizeStep);
-    const std::pair key(picture, RoundToInt(size.x));
+    const SmallKey key(picture, RoundToInt(size.x));
     if (const auto found = m_SmallPictures.find(key); found != m_SmallPictures.end()) return {Atlas(), found->second};
     const Bitmap& bitmap = picture->Pixels();
     if (bitmap.Empty()) return {Atlas(), m_White};
@@ -179,7 +177,12 @@ Rect TextureStore::Corner(const Shape& shape, int side) {
 }
 
 void TextureStore::DropUnused() {
-    std::erase_if(m_LargePictures, [](const auto& entry) { return entry.first.use_count() <= kIdlePictureHolders; });
+    // Held by the store, perhaps by the cache, and by no sprite.
+    std::erase_if(m_LargePictures, [](const auto& entry) {
+        const std::shared_ptr<Picture>& picture = entry.first;
+        return picture.use_count() <= (picture->IsKept() ? 2 : 1);
+    });
+    std::erase_if(m_SmallPictures, [](const auto& entry) { return entry.first.first.expired(); });
 }
 
 }  // namespace lumi

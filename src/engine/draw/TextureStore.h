@@ -48,7 +48,7 @@ public:
     /// The lower-left corner of a shape measured in pixels: `side` pixels of it and a clear margin of one outside.
     Rect Corner(const Shape& shape, int side);
 
-    /// Frees the textures of large pictures that no sprite shows any more.
+    /// Frees the textures of large pictures that no sprite shows any more, and forgets where the freed small ones lie.
     void DropUnused();
 
 private:
@@ -82,7 +82,16 @@ private:
     Rect m_White;
     std::unordered_map<std::uint64_t, Glyph> m_Glyphs;
     std::map<std::array<int, 4>, Rect> m_Corners;
-    std::map<std::pair<std::shared_ptr<Picture>, int>, Rect> m_SmallPictures;
+    /// A picture and the width it is packed at. The atlas does not keep a picture alive: what no sprite shows and the
+    /// cache has dropped is freed.
+    using SmallKey = std::pair<std::weak_ptr<Picture>, int>;
+    struct SmallKeyOrder {
+        bool operator()(const SmallKey& a, const SmallKey& b) const {
+            if (a.first.owner_before(b.first)) return true;
+            return !b.first.owner_before(a.first) && a.second < b.second;
+        }
+    };
+    std::map<SmallKey, Rect, SmallKeyOrder> m_SmallPictures;
     std::map<std::shared_ptr<Picture>, LargeTexture> m_LargePictures;
 };
 

@@ -9,15 +9,18 @@
 #include "engine/core/Ref.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace lumi {
 
-/// A sound of the game's data. It has no samples in a silent run.
+/// A sound of the game's data. It has no samples in a silent run. A long one, the music, is not held whole but read
+/// from its file as it plays, and only one such plays at a time.
 struct AudioClip : Object {
     ~AudioClip() override;
 
     std::string name;
     Mix_Chunk* samples = nullptr;
+    Mix_Music* stream = nullptr;
 };
 
 /// The run's sound device and its clips.
@@ -30,7 +33,8 @@ public:
     ~Audio() override;
 
     bool IsSilent() const { return !m_Open; }
-    /// "Sounds/<name>.wav", loaded on first use and kept; empty when there is no such sound.
+    /// "Sounds/<name>.wav", loaded on first use and kept; empty when there is no such sound, or it could not be
+    /// loaded this time.
     Ref<AudioClip> Clip(std::string_view name);
     /// The names of the clips started since the last call, oldest first. Only a silent run keeps them.
     std::vector<std::string> TakeStartedSounds() { return std::exchange(m_Started, {}); }
@@ -72,6 +76,7 @@ private:
     enum class State { Stopped, Playing, Paused };
 
     bool IsAudible() const { return m_Audio && !m_Audio->IsSilent(); }
+    bool IsStreamed() const { return IsAudible() && m_Clip && m_Clip->stream; }
 
     Ref<Audio> m_Audio;
     int m_Channel;

@@ -32,7 +32,11 @@ const Mesh& Graphic::CurrentMesh(TextureStore* store, float canvasDensity, float
     FillMesh(m_Mesh);
     for (const auto& component : GetNode().Components()) {
         auto* effect = dynamic_cast<MeshEffect*>(component.get());
-        if (effect && effect->IsActiveAndEnabled()) effect->ModifyMesh(m_Mesh);
+        if (!effect || !effect->IsActiveAndEnabled()) continue;
+        effect->ModifyMesh(m_Mesh);
+        // An effect may reshape the mesh or clear its colours.
+        m_Mesh.solid.clear();
+        m_Mesh.plain.clear();
     }
     return m_Mesh;
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/draw/Picture.h"
+
 namespace lumi {
 namespace {
 
@@ -91,7 +93,9 @@ void Image::AddPicture(Mesh& mesh, Rect rect) const {
     const Rect whole = mesh.Use(m_Sprite, shown);
     const Rect uv = Rect::Around(whole.Center(), whole.Size() * rect.Size() / shown);
     const Color color = GetColor() * m_Sprite.Tint();
-    m_CornerRadius > 0 ? AddRoundedPicture(mesh, rect, uv, m_CornerRadius, color) : mesh.AddQuad(rect, uv, color);
+    if (m_CornerRadius > 0) return AddRoundedPicture(mesh, rect, uv, m_CornerRadius, color);
+    mesh.AddQuad(rect, uv, color);
+    if (m_Sprite.GetPicture()->IsPhotograph()) mesh.solid.push_back(rect);
 }
 
 }  // namespace lumi

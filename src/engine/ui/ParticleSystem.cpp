@@ -160,6 +160,8 @@ void ParticleSystem::FillMesh(Mesh& mesh) {
     m_Stamp.indices = mesh.indices;
     mesh.vertices.clear();
     mesh.indices.clear();
+    mesh.solid.clear();
+    mesh.plain.clear();
 
     const Affine fromOrigin = settings.worldSpace ? GetNode().ToWorld().Inverse() : Affine();
     for (const Particle& particle : m_Particles) {

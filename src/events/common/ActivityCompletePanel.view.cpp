@@ -28,7 +28,8 @@ Placed<ActivityCompletePanel> MakeActivityCompletePanel(const NodeRef& parent) {
 
     panel.m_Logo = skin::Ribbon(root, "Logo", "Level Complete!").Size(720, 136).At(0, 680);
     panel.m_TextCG = Make<CanvasGroup>(root, "TextCG").At(0, 545);
-    skin::Label(panel.m_TextCG, "Text", skin::kTitle.Sized(44), "Every word adds to your Light");
+    skin::Label(panel.m_TextCG, "Text", skin::LettersOnPicture(skin::kTitle.Sized(44)),
+                "Every word adds to your Light");
     panel.m_Iridel = MakeIridel(Group(root, "IridelParent").At(0, 290), "Iridel");
 
     const auto progress = skin::Panel(root, "SliderParentCG").Size(860, 230).At(0, -290);

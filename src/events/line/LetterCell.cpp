@@ -43,14 +43,14 @@ void LetterCell::RefreshColor(bool filled, Color color) {
     if (filled) return Fill(color);
     Background->SetColor(DefaultBackgroundColor);
     Lip->SetColor(DefaultBackgroundColor.Shaded(skin::kLipShade + 0.1f));
-    LetterText->SetColor(DefaultTextColor);
+    LetterText->SetStyle(LetterText->Style().Colored(DefaultTextColor).Edged(kClear));
 }
 
 void LetterCell::Fill(Color color) {
     m_Shown = color;
     Background->SetColor(color);
     Lip->SetColor(color.Shaded(skin::kLipShade));
-    LetterText->SetColor(kWhite);
+    LetterText->SetStyle(skin::LettersOn(LetterText->Style(), color));
 }
 
 void LetterCell::AnswerLetter(float delay, Color color, Action callback) {

@@ -52,8 +52,9 @@ void TextPreview::OnGameComplete() {
 
 void BuildTextPreview(TextPreview& preview) {
     BuildTracedWord(preview);
-    const auto theme =
-        skin::Label(preview.LetterContent, "GameThemeText", skin::kCaption, "Trace the hidden words").Size(860, 60);
+    const auto theme = skin::Label(preview.LetterContent, "GameThemeText", skin::LettersOnPicture(skin::kCaption),
+                                   "Trace the hidden words")
+                           .Size(860, 60);
     preview.GameThemeText = theme;
     theme.GetNode().SetAsFirstSibling();
 

@@ -50,7 +50,7 @@ void BuildSample(const NodeRef& card, const CardLook& look) {
             const auto tile = skin::Card(board, "Tile", isFound ? look.color : kWhite, 16)
                                   .Size(kPitch - 8)
                                   .At((column - 1.5f) * kPitch, (1.5f - row) * kPitch);
-            skin::Label(tile, "Letter", skin::kAmount.Colored(isFound ? kWhite : skin::kInk), ToUpper(letter))
+            skin::Label(tile, "Letter", skin::LettersOn(skin::kAmount, isFound ? look.color : kWhite), ToUpper(letter))
                 .Stretch();
         }
     }

@@ -81,7 +81,8 @@ void BuildAnswerList(SearchGame& game) {
     game.m_AnswerRegion = list;
     game.m_AnswerCanvasGroup = list.With<CanvasGroup>();
     const auto title = skin::Pill(list, "Theme", skin::kTeal).Size(520, 68).At(kTop, 0, 0);
-    game.m_ThemeTitle = skin::Label(title, "ThemeTitle", skin::kLight.Sized(40)).Stretch(28, 0, 28, 0);
+    game.m_ThemeTitle =
+        skin::Label(title, "ThemeTitle", skin::LettersOn(skin::kLight.Sized(40), skin::kTeal)).Stretch(28, 0, 28, 0);
     list->m_GridLayout = Make<GridLayout>(list, "GridLayout", GridOptions{.columns = 1}).Stretch(14, 30, 14, 6);
     list->m_LineWordPrefab = BuildLineWord;
 }

@@ -53,7 +53,9 @@ void BuildFlyPuzzleLetter(Node& root) {
     letter.m_Rect = Group(root, "Rect");
     skin::Card(letter.m_Rect, "Lip", Color::Hex(0x0d5577), 34).Stretch(4, 30, 4, 0);
     const auto face = skin::Card(letter.m_Rect, "Face", skin::kTeal, 34).Stretch(4, 4, 4, 26);
-    letter.m_Text = skin::Label(face, "Text", skin::kHeading.Sized(118).Colored(kWhite).Overflowing()).Stretch();
+    letter.m_Text =
+        skin::Label(face, "Text", skin::LettersOn(skin::kHeading.Sized(118).Overflowing(), skin::kTeal, kWhite))
+            .Stretch();
 }
 
 }  // namespace lumi::SwipeGame

@@ -16,22 +16,22 @@ constexpr float kMoveTime = 0.3f;
 /// A tile nearer its target than this stays put.
 constexpr float kRestDistance = 2;
 
+/// The tile's face and lip in each state; its letter reads on the face.
 struct StateLook {
     Color face;
     Color lip;
-    Color letter;
 };
 
 StateLook LookOf(LetterState state) {
     switch (state) {
         case LetterState::Hint:
-            return {skin::kAmber, Color::Hex(0xc27c0e), skin::kInk};
+            return {skin::kAmber, Color::Hex(0xc27c0e)};
         case LetterState::Press:
-            return {skin::kTeal, Color::Hex(0x0d5577), kWhite};
+            return {skin::kTeal, Color::Hex(0x0d5577)};
         case LetterState::Normal:
             break;
     }
-    return {skin::kCream, Color::Hex(0xcdb88f), skin::kInk};
+    return {skin::kCream, Color::Hex(0xcdb88f)};
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void PuzzleLetter::Show(LetterState state) {
     const StateLook look = LookOf(state);
     m_Image->SetColor(look.face);
     m_Lip->SetColor(look.lip);
-    m_Text->SetColor(look.letter);
+    m_Text->SetStyle(skin::LettersOn(m_Text->Style(), look.face));
 }
 
 void PuzzleLetter::OnCheckLetter(bool isCheck) {

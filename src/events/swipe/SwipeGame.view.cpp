@@ -61,7 +61,8 @@ void BuildAnswers(SwipeGame& game, const NodeRef& content) {
 
     const auto theme = skin::Pill(content, "Theme", skin::kTeal).Size(560, 72).At(kTop, 0, kAnswersTop);
     game.m_ThemeGroup = theme.With<CanvasGroup>();
-    game.m_ThemeText = skin::Label(theme, "ThemeText", skin::kLight.Sized(42)).Stretch(30, 0, 30, 0);
+    game.m_ThemeText =
+        skin::Label(theme, "ThemeText", skin::LettersOn(skin::kLight.Sized(42), skin::kTeal)).Stretch(30, 0, 30, 0);
 }
 
 void BuildWall(SwipeGame& game, const NodeRef& content) {

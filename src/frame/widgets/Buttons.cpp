@@ -75,7 +75,9 @@ Placed<lumi::Button> Tab(const NodeRef& parent, std::string name, std::string te
 
 void ShowTab(const NodeRef& tab, bool chosen) {
     ImageOf(tab, "Face").SetColor(chosen ? kCream : kGlass);
-    CaptionOf(tab)->SetColor(chosen ? kInk : kWhite);
+    Text& caption = *CaptionOf(tab);
+    // The glass of an unchosen tab lets the picture through.
+    caption.SetStyle(chosen ? LettersOn(caption.Style(), kCream) : LettersOnPicture(caption.Style()));
 }
 
 Ref<Text> CaptionOf(const NodeRef& piece) {
@@ -85,6 +87,10 @@ Ref<Text> CaptionOf(const NodeRef& piece) {
 void Recolor(const NodeRef& piece, Color color) {
     ImageOf(piece, "Face").SetColor(color);
     ImageOf(piece, "Lip").SetColor(color.Shaded(kLipShade));
+    if (Node* caption = piece->Find("Text"); caption && caption->Get<Text>()) {
+        Text& text = *caption->Get<Text>();
+        text.SetStyle(GlossLetters(text.Style(), color));
+    }
 }
 
 }  // namespace lumi::skin

@@ -1,7 +1,7 @@
 #include "frame/widgets/SwitchButton.h"
 
 #include "engine/ui/Text.h"
-#include "skin/Theme.h"
+#include "skin/Pieces.h"
 
 namespace lumi {
 
@@ -15,8 +15,10 @@ Placed<SwitchAniButton> MakeSwitch(const NodeRef& parent, std::string name) {
     toggle->m_SpriteOff = Sprite::Circle().Tinted(skin::kCream);
 
     toggle->m_Backgroud = Make<Image>(toggle, "Backgroud", toggle->m_BgOff).Size(190, 90);
-    toggle->m_OnMark = Make<Text>(toggle, "OnMark", "ON", skin::kLight.Sized(32)).At(-36, 0).Size(84, 60);
-    toggle->m_OffMark = Make<Text>(toggle, "OffMark", "OFF", skin::kLight.Sized(32)).At(36, 0).Size(84, 60);
+    const TextStyle mark = skin::kLight.Sized(32);
+    toggle->m_OnMark = Make<Text>(toggle, "OnMark", "ON", skin::LettersOn(mark, skin::kGreen)).At(-36, 0).Size(84, 60);
+    toggle->m_OffMark =
+        Make<Text>(toggle, "OffMark", "OFF", skin::LettersOn(mark, skin::kSlate)).At(36, 0).Size(84, 60);
     toggle->m_Handler = Group(toggle, "Handler").Size(74);
     Make<Image>(toggle->m_Handler, "Shadow", Sprite::Circle(), skin::kInk.WithAlpha(0.25f)).Size(74).At(0, -4);
     toggle->m_Image = Make<Image>(toggle->m_Handler, "Image", toggle->m_SpriteOff).Size(74);
