@@ -12,13 +12,14 @@ namespace lumi {
 namespace {
 
 struct ColouredGroundLookTest : SocialTest {
-    /// Opens a crossword level as its play button does, and holds a swipe over its wheel's first two letters.
-    void SwipeHalfAWord(const std::string& level) {
-        ASSERT_TRUE(CrossPlay::OpenLevel(*this, level)) << level;
+    /// Holds a swipe over two of the wheel's letters, from the one after `first` letters; each press picks the
+    /// swipe's colour anew.
+    void SwipeHalfAWord(int first) {
         const Pan& pan = WordRegionBase::Instance()->GetPan();
-        Script().Down(CenterOf(pan.Letters().at(0)->GetNode()));
+        const auto& letters = pan.Letters();
+        Script().Down(CenterOf(letters.at(first % letters.size())->GetNode()));
         Script().Move(CenterOf(pan.GetNode()));
-        Script().Move(CenterOf(pan.Letters().at(1)->GetNode()));
+        Script().Move(CenterOf(letters.at((first + 1) % letters.size())->GetNode()));
         Wait(0.3);
     }
 
@@ -55,18 +56,21 @@ struct Letters {
     float share;
 };
 
-using Reach = std::function<void(ColouredGroundLookTest&)>;
+/// Brings the screen to its `look`th state.
+using Reach = std::function<void(ColouredGroundLookTest&, int look)>;
 
 /// A screen, how it is reached, and the texts on colour that it shows.
 struct Ground {
     std::string name;
     Reach reach;
     std::vector<Letters> texts;
+    /// How many states of the screen are measured.
+    int looks = 1;
 };
 
 /// A screen that a tap on the home screen opens, at this level.
 Reach Tapping(int level, std::string button, double wait) {
-    return [=](ColouredGroundLookTest& test) {
+    return [=](ColouredGroundLookTest& test, int) {
         test.StartAtLevel(level);
         test.Tap(button, wait);
     };
@@ -74,24 +78,31 @@ Reach Tapping(int level, std::string button, double wait) {
 
 std::vector<Ground> Grounds() {
     std::vector<Ground> grounds;
-    // The swipe's colour comes from the first letter: yellow on 2, green on 3333, orange and coral elsewhere.
+    // Each swipe takes one of the level's colours: yellow, green, orange, coral and the violets come round in a few.
     for (const char* level : {"2", "25", "1010", "1020", "3333", "6361"}) {
-        // The wheel's letters, the tilted sale badge and the preview's round ends leave corners of the picture.
+        // The wheel's letters, the sale badge and the preview's round ends leave corners of the picture.
         grounds.push_back({fmt::format("board-{}", level),
-                           [level](ColouredGroundLookTest& test) {
-                               test.StartAtLevel(30);
-                               test.SwipeHalfAWord(level);
+                           [level](ColouredGroundLookTest& test, int look) {
+                               if (look == 0) {
+                                   test.StartAtLevel(30);
+                                   ASSERT_TRUE(CrossPlay::OpenLevel(test, level)) << level;
+                               } else {
+                                   test.Script().Up();
+                                   test.Wait(1);
+                               }
+                               test.SwipeHalfAWord(look);
                            },
                            {{"TextPreview/Content/Bg/Text", 0.8f},
                             {"PanLetter/Text", 0.6f},
                             {"PurchaseCountDownTxt", 0.8f},
-                            {"SaleImage/Text", 0.6f}}});
+                            {"SaleImage/Text", 0.6f}},
+                           4});
     }
     grounds.push_back({"line",
-                       [](ColouredGroundLookTest& test) { test.TraceAllButOneLineWord(); },
+                       [](ColouredGroundLookTest& test, int) { test.TraceAllButOneLineWord(); },
                        {"LetterCell/Background/LetterText", "GameThemeText"}});
     grounds.push_back({"line-complete",
-                       [](ColouredGroundLookTest& test) {
+                       [](ColouredGroundLookTest& test, int) {
                            test.TraceAllButOneLineWord();
                            TraceOpenLineWords(test.Script());
                            ASSERT_TRUE(test.WaitUntil([&] { return test.Shows("CompletePanel/NextBtn"); }));
@@ -99,18 +110,18 @@ std::vector<Ground> Grounds() {
                        },
                        {"CompletePanel/TextCG/Text", "CompletePanel/NextBtn/Text"}});
     grounds.push_back({"loading",
-                       [](ColouredGroundLookTest& test) {
+                       [](ColouredGroundLookTest& test, int) {
                            test.Launch();
                            test.Wait(0.3);
                        },
                        {"Canvas/Status", "Canvas/Title"}});
     grounds.push_back({"home",
-                       [](ColouredGroundLookTest& test) { test.StartAtLevel(30); },
+                       [](ColouredGroundLookTest& test, int) { test.StartAtLevel(30); },
                        {"Middle/Title", "LevelBtn/Text", "DailyGameBtn/Text", "DailyMonthText"}});
     grounds.push_back(
         {"settings", Tapping(30, "SettingBtn", 1), {"OnMark", "PrivacyPolicyBtn/Text", "TermsOfUseBtn/Text"}});
     grounds.push_back({"rank",
-                       [](ColouredGroundLookTest& test) {
+                       [](ColouredGroundLookTest& test, int) {
                            test.StartAtLevel(30);
                            test.SeedPlayers(40, 1000);
                            test.Tap("RankListBtn", 3);
@@ -121,13 +132,13 @@ std::vector<Ground> Grounds() {
     grounds.push_back(
         {"events", Tapping(30, "ActivityBtn", 2), {"WordSearch/PlayBtn/Text", "WordSearch/Sample/Tile/Letter"}});
     grounds.push_back({"search",
-                       [](ColouredGroundLookTest& test) {
-                           Tapping(30, "ActivityBtn", 2)(test);
+                       [](ColouredGroundLookTest& test, int) {
+                           Tapping(30, "ActivityBtn", 2)(test, 0);
                            test.Tap("WordSearch/PlayBtn", 3);
                        },
                        {"Theme/ThemeTitle"}});
     grounds.push_back({"sale",
-                       [](ColouredGroundLookTest& test) {
+                       [](ColouredGroundLookTest& test, int) {
                            test.StartAtLevel(30);
                            ASSERT_TRUE(CrossPlay::OpenLevel(test, "30"));
                            test.Tap("PurchaseBtn", 1.5);
@@ -144,15 +155,17 @@ TEST_F(ColouredGroundLookTest, LettersOnAColourReadOnThePixelsAroundThem) {
         options.height = height;
         for (const Ground& ground : grounds) {
             Store("show_sale_data_list", "limit_offer_6,2026-03-03 10:00:00");
-            ground.reach(*this);
-            const std::string where = fmt::format("{}-{}x{}", ground.name, width, height);
-            const Bitmap drawn = DrawnFrame(Script(), "ground-" + where);
-            for (const auto& [path, share] : ground.texts) {
-                const std::vector<Ref<Text>> texts = Texts(path);
-                EXPECT_FALSE(texts.empty()) << path << " at " << where;
-                for (const Ref<Text>& text : texts) {
-                    EXPECT_GE(LettersContrast(drawn, *text, share), ReadableBar(text->Style()))
-                        << path << " \"" << text->GetText() << "\" at " << where;
+            for (int look = 0; look < ground.looks; ++look) {
+                ground.reach(*this, look);
+                const std::string where = fmt::format("{}-{}-{}x{}", ground.name, look, width, height);
+                const Bitmap drawn = DrawnFrame(Script(), "ground-" + where);
+                for (const auto& [path, share] : ground.texts) {
+                    const std::vector<Ref<Text>> texts = Texts(path);
+                    EXPECT_FALSE(texts.empty()) << path << " at " << where;
+                    for (const Ref<Text>& text : texts) {
+                        EXPECT_GE(LettersContrast(drawn, *text, share), ReadableBar(text->Style()))
+                            << path << " \"" << text->GetText() << "\" at " << where;
+                    }
                 }
             }
         }
