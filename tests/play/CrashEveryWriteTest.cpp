@@ -1,5 +1,6 @@
 #include <fmt/ranges.h>
 
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 
@@ -42,11 +43,17 @@ struct Write {
     Books books;
 };
 
+/// The file, and what the write changed in it: of the preferences the keys, of a ledger each row without its id (a
+/// purchase's product and state, say).
 std::string KindOf(std::string_view what, const Books& from, const Books& to) {
-    if (what != "preferences") return std::string(what);
     std::string kind(what);
     for (const std::string& name : ChangedEntries(from, to)) {
-        if (name.starts_with("pref ")) kind += " " + name.substr(5);
+        if (what == "preferences" && name.starts_with("pref ")) kind += " " + name.substr(5);
+        if (!what.ends_with(".json") || !name.starts_with(std::string(what) + " ")) continue;
+        const auto found = to.find(name);
+        auto row = nlohmann::json::parse(found == to.end() ? "null" : found->second, nullptr, false);
+        if (row.is_array() && !row.empty()) row.erase(0);
+        kind += " " + row.dump();
     }
     return kind;
 }

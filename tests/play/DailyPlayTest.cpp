@@ -36,6 +36,14 @@ struct DailyPlayTest : DailyTest {
         }
     }
 
+    /// Three stars on each of the first days of March 2026, finished.
+    static void StoreThreeStarDays(int days) {
+        for (int day = 1; day <= days; ++day) {
+            DailyData record{.Key = fmt::format("202603{:02}", day), .Star = 3, .Over = 1};
+            DBManager::Instance().SaveDailyDate(record, 0);
+        }
+    }
+
     /// Opens the first card of the reward box for a video, then closes the box. Gives what the card was worth.
     int OpenOneCard() {
         Wait(4.5);
@@ -70,10 +78,7 @@ struct DailyPlayTest : DailyTest {
 TEST_F(DailyPlayTest, ThreeStarsByTheButterflyACardAPastDayForAVideoAndTheMonthsFirstGift) {
     options.now = *DateTime::Parse("2026-03-10T10:00:00Z");
     OpenDaily();
-    for (int day = 1; day <= 9; ++day) {
-        DailyData record{.Key = fmt::format("202603{:02}", day), .Star = 3, .Over = 1};
-        DBManager::Instance().SaveDailyDate(record, 0);
-    }
+    StoreThreeStarDays(9);
     OpenDaily();
     EXPECT_EQ(TextOf("ProgressText"), "27/93");
 
@@ -286,10 +291,7 @@ TEST_F(DailyPlayTest, ADayThatAVideoUnlockedStaysUnlockedForAGameKilledBeforeItO
 TEST_F(DailyPlayTest, AMonthsGiftThatTheStarsReachedIsOfferedAtTheNextVisitWhenAKilledGameDidNotOpenIt) {
     options.now = *DateTime::Parse("2026-03-11T10:00:00Z");
     OpenDaily();
-    for (int day = 1; day <= 10; ++day) {
-        DailyData record{.Key = fmt::format("202603{:02}", day), .Star = 3, .Over = 1};
-        DBManager::Instance().SaveDailyDate(record, 0);
-    }
+    StoreThreeStarDays(10);
     const int coins = PlayerDataModule::Instance().Money();
     OpenDaily();
     Wait(4);
