@@ -13,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LineSegment.h"
+#include "engine/ui/Screen.h"
 #include "support/GameTest.h"
 
 namespace lumi {
@@ -24,10 +26,11 @@ public:
     void ModifyMesh(Mesh&) override {}
 };
 
-/// A landscape, a card with a lip half over it and a see-through card over both.
+/// A landscape, a slanted line, a card with a lip half over them and a see-through card over all.
 void BuildCards(Node& root) {
     const auto canvas = Make<Canvas>(root, "Canvas");
     Make<Image>(canvas, "Landscape", Sprite::Load("Textures/bg/bg_Palms")).Stretch()->SetFit(Image::Fit::Cover);
+    Make<LineSegment>(canvas, "Line", 60.0f)->SetColor(Color::Hex(0x1479a8));
     Make<Image>(canvas, "Lip", Sprite::Rounded(40), Color::Hex(0xdccfb4)).Size(700.5f, 600).At(100.25f, -312);
     Make<Image>(canvas, "Face", Sprite::Rounded(40), Color::Hex(0xfff8ec)).Size(700.5f, 600).At(100.25f, -300);
     Make<Image>(canvas, "Glass", Sprite::Rounded(24), kWhite.WithAlpha(0.5f)).Size(500, 300).At(-200, 300);
@@ -99,6 +102,9 @@ TEST_F(DrawTest, WhatIsLeftOutUnderACardAndALandscapeReadTexelForPixelDrawTheSam
     Launch();
     RegisterScene("Cards", BuildCards);
     LoadSceneAsync("Cards");
+    Wait(0.1);
+    // Turned in its mesh, on an upright node: its quads are not cut as if they stood upright.
+    Find("Line").Get<LineSegment>()->SetPoints(Screen::ToWorld({200, 300}), Screen::ToWorld({900, 1200}));
     Wait(0.1);
     const Bitmap fast = Drawn();
 

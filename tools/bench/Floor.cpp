@@ -29,14 +29,6 @@ constexpr double kDrawnAim = 1.25;
 constexpr double kUndrawnAim = 0.05;
 constexpr int kDrawCallAim = 30;
 
-/// The time this thread has spent on a core. With the renderer on this thread too (LP_NUM_THREADS=0) it is the cost
-/// of a frame whatever else the machine is busy with, where the wall's clock also counts the turns of other programs.
-double ThreadMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 double Median(std::vector<double> values) {
     if (values.empty()) return 0;
     const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
@@ -130,6 +122,12 @@ Table& Figures() {
 
 double FloorMs() {
     return RunFloor().wallMs;
+}
+
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 FrameTimer::FrameTimer(bool drawn) : m_Drawn(drawn), m_Floor(RunFloor()) {

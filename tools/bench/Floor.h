@@ -15,6 +15,10 @@ namespace lumi {
 /// the run's load.
 double FloorMs();
 
+/// The time this thread has spent on a core. With the renderer on this thread too (LP_NUM_THREADS=0) it is the cost
+/// of a frame whatever else the machine is busy with, where the wall's clock also counts the turns of other programs.
+double ThreadMs();
+
 /// The median frame of a run, by the wall's clock and on the core of the thread that draws.
 struct FrameCost {
     double wallMs = 0;

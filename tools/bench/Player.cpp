@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include "Floor.h"
 #include "crossword/WordRegionBase.h"
 #include "crossword/board/LineWord.h"
 #include "crossword/wheel/Pan.h"
@@ -41,10 +42,16 @@ TimedPlayer::TimedPlayer(const ScriptOptions& options, bool draw, bool paced)
 
 void TimedPlayer::Frame() {
     const auto start = Steady::now();
+    const double startThread = ThreadMs();
     m_Script.Frame(m_Draw);
     const double ms = std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+    const double threadMs = ThreadMs() - startThread;
     if (m_Paced) std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / 60));
-    if (!m_LongestByStep.empty()) m_LongestByStep.back().second = std::max(m_LongestByStep.back().second, ms);
+    if (!m_LongestByStep.empty()) {
+        Step& step = m_LongestByStep.back();
+        step.longestMs = std::max(step.longestMs, ms);
+        step.longestThreadMs = std::max(step.longestThreadMs, threadMs);
+    }
     if (ms <= m_Longest) return;
     m_Longest = ms;
     m_LongestStep = m_Step;

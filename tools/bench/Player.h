@@ -34,6 +34,14 @@ public:
     /// for the next board; false when it never came.
     bool FinishCrossLevel();
 
+    /// A stretch of play and its longest frame: by the wall's clock, and by the time the frame took on the game's
+    /// own thread, which another program's turn on a busy machine does not lengthen.
+    struct Step {
+        std::string name;
+        double longestMs = 0;
+        double longestThreadMs = 0;
+    };
+
     /// The longest frame since the last `ResetLongest`, and what was being done then.
     double LongestMs() const { return m_Longest; }
     const std::string& LongestStep() const { return m_LongestStep; }
@@ -41,11 +49,11 @@ public:
         m_Longest = 0;
         m_LongestByStep.clear();
     }
-    /// The longest frame of each step, in the order the steps came.
-    const std::vector<std::pair<std::string, double>>& LongestByStep() const { return m_LongestByStep; }
+    /// Each step since the last `ResetLongest`, in the order they came.
+    const std::vector<Step>& LongestByStep() const { return m_LongestByStep; }
     void SetStep(std::string step) {
         m_Step = std::move(step);
-        m_LongestByStep.emplace_back(m_Step, 0);
+        m_LongestByStep.push_back({m_Step});
     }
 
     ScriptedGame& Script() { return m_Script; }
@@ -59,7 +67,7 @@ private:
     std::string m_Step;
     double m_Longest = 0;
     std::string m_LongestStep;
-    std::vector<std::pair<std::string, double>> m_LongestByStep;
+    std::vector<Step> m_LongestByStep;
 };
 
 }  // namespace lumi

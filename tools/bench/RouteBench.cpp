@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "Brief.h"
+#include "Floor.h"
 #include "Player.h"
 #include "crossword/WordRegionBase.h"
 #include "data/levels/DataModule.h"
@@ -48,7 +49,7 @@ const Leg kLegs[] = {
 
 /// The longest frame after the loading screen on a route through the game: home, the crossword, on to a level of a
 /// new scenery, the event list, the word search, the shop, the daily puzzle, the swipe mode and home each time, at
-/// the pace of the game. Aim: 33 ms, drawn.
+/// the pace of the game. Aim: 3 x the floor of the same run, drawn.
 void LongestFrameOnARoute(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     for (auto _ : state) {
@@ -90,11 +91,20 @@ void LongestFrameOnARoute(benchmark::State& state) {
         }
         if (!onRoute || ActiveSceneName() != "Home") state.SkipWithError("the route was left");
 
+        const double floor = FloorMs();
         state.counters["longest_ms"] = player.LongestMs();
+        state.counters["of_floor"] = player.LongestMs() / floor;
         state.SetLabel(player.LongestStep());
-        fmt::print("Longest {} frame after the loading screen: {:.1f} ms (aim 33), at: {}; ended in {}\n",
-                   draw ? "drawn" : "undrawn", player.LongestMs(), player.LongestStep(), ActiveSceneName());
-        for (const auto& [step, ms] : player.LongestByStep()) fmt::print("  {:6.1f} ms  {}\n", ms, step);
+        fmt::print(
+            "Longest {} frame after the loading screen: {:.1f} ms, {:.2f} x the floor of {:.1f} ms (aim 3), at: "
+            "{}; ended in {}\n",
+            draw ? "drawn" : "undrawn", player.LongestMs(), player.LongestMs() / floor, floor, player.LongestStep(),
+            ActiveSceneName());
+        fmt::print("  longest by the wall, beside the floor, and on the game's thread\n");
+        for (const TimedPlayer::Step& step : player.LongestByStep()) {
+            fmt::print("  {:6.1f} ms {:5.2f} x {:6.1f} ms  {}\n", step.longestMs, step.longestMs / floor,
+                       step.longestThreadMs, step.name);
+        }
     }
 }
 BENCHMARK(LongestFrameOnARoute)->Arg(0)->ArgName("drawn")->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -55,6 +55,17 @@ void Mesh::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {
     AddQuad(rect, Use(sprite, rect.Size()), color * sprite.Tint());
 }
 
+void Mesh::AddStamp(const Sprite& sprite, const Rect& rect, Color color) {
+    if (!sprite || sprite.GetPicture() || !m_Store || rect.Empty()) return AddSprite(sprite, rect, color);
+    const Vector2 pixels = glm::max(glm::round(rect.Size() * m_Density), 1.0f);
+    const Vector2 pixel = rect.Size() / pixels;
+    const Shape& shape = sprite.GetShape();
+    const float scale = pixels.x / rect.Width();
+    const Rect uv = m_Store->WholeShape({shape.radius * scale, shape.outline * scale, shape.softness * scale},
+                                        RoundToInt(pixels.x), RoundToInt(pixels.y));
+    AddQuad({rect.min - pixel, rect.max + pixel}, uv, color * sprite.Tint());
+}
+
 void Mesh::AddShape(const Shape& shape, const Rect& rect, Color color) {
     // Nine slices: one corner mirrored four times, its inner edges stretched between.
     const float half = std::min(rect.Width(), rect.Height()) / 2;

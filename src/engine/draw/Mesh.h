@@ -47,6 +47,8 @@ public:
     void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
     /// A picture stretched over the rectangle, or a shape fitted to it.
     void AddSprite(const Sprite& sprite, const Rect& rect, Color color);
+    /// The same as `AddSprite` in one quad, where a shape would take nine: for a small sprite stamped many times.
+    void AddStamp(const Sprite& sprite, const Rect& rect, Color color);
 
     /// Moves the vertices from `first` on; how one part of a mesh is turned.
     void Transform(std::size_t first, const Affine& map);

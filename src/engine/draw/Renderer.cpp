@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
 #include <span>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,8 @@ constexpr float kFaintest = 1.0f / 255;
 constexpr SDL_Color kSurround{0x0b, 0x10, 0x20, 0xff};
 /// A new screen's landscapes take a few frames to decode aside; this many are held back for them at most.
 constexpr int kMostHeldFrames = 6;
+/// How long a frame that may be held back spends on new meshes: packing pictures, corners and glyphs into the atlas.
+constexpr auto kMeshTime = std::chrono::milliseconds(5);
 
 /// Within this share of a pixel, two positions or two texels count as one.
 constexpr float kWhole = 1.0f / 64;
@@ -67,15 +70,19 @@ bool Renderer::Draw(bool waitForPictures) {
         return item.inherited.alpha * item.graphic->Alpha() < kFaintest ||
                !std::isnormal(item.graphic->GetNode().ToWorld().Determinant()) || !InReach(item);
     });
-    if (!PicturesReady() && !waitForPictures && ++m_HeldFrames <= kMostHeldFrames) {
+    // Held back while its pictures are read aside, or while its new meshes take longer than a frame has for them: the
+    // screen keeps the last frame, and the work goes on in the next.
+    const bool mayHold = !waitForPictures && m_HeldFrames < kMostHeldFrames;
+    const int generation = m_Store.Generation();
+    const bool picturesReady = PicturesReady();
+    if (mayHold && (!BuildMeshes(true) || !picturesReady)) {
+        ++m_HeldFrames;
         // The screen that went before may be gone, and its landscape with it, while the next one's is being read.
         m_Store.DropUnused();
         return false;
     }
+    if (!mayHold || m_Store.Generation() != generation) BuildMeshes(false);
     m_HeldFrames = 0;
-    const int generation = m_Store.Generation();
-    BuildMeshes();
-    if (m_Store.Generation() != generation) BuildMeshes();
 
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawColor(m_Renderer, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
@@ -99,23 +106,32 @@ bool Renderer::InReach(const DrawItem& item) const {
 }
 
 bool Renderer::PicturesReady() {
-    bool ready = true;
-    for (const DrawItem& item : m_Items) {
-        const Sprite* sprite = item.graphic->ShownSprite();
-        if (sprite && sprite->GetPicture()) ready = m_Store.Prepare(sprite->GetPicture()) && ready;
+    m_Unready.assign(m_Items.size(), false);
+    for (std::size_t i = 0; i < m_Items.size(); ++i) {
+        const Sprite* sprite = m_Items[i].graphic->ShownSprite();
+        if (sprite && sprite->GetPicture()) m_Unready[i] = !m_Store.Prepare(sprite->GetPicture());
     }
-    return ready;
+    return std::ranges::none_of(m_Unready, std::identity());
 }
 
-void Renderer::BuildMeshes() {
+bool Renderer::BuildMeshes(bool withinTime) {
+    const auto start = std::chrono::steady_clock::now();
     const float canvasDensity = Screen::Size().x / Canvas::kReferenceSize.x;
     m_Meshes.assign(m_Items.size(), nullptr);
+    bool all = true;
     for (std::size_t i = 0; i < m_Items.size(); ++i) {
+        if (withinTime && std::chrono::steady_clock::now() - start > kMeshTime) return false;
+        // Its picture would be waited for; it is built once it has been read.
+        if (withinTime && m_Unready[i]) {
+            all = false;
+            continue;
+        }
         Graphic& graphic = *m_Items[i].graphic;
         const Affine& toWorld = graphic.GetNode().ToWorld();
         const float scale = std::max(glm::length(toWorld.x), glm::length(toWorld.y)) * m_Camera.x.x / canvasDensity;
         Guarded([&] { m_Meshes[i] = &graphic.CurrentMesh(&m_Store, canvasDensity, scale); });
     }
+    return all;
 }
 
 bool Renderer::Covers(const DrawItem& item, const Mesh& mesh) const {
@@ -230,6 +246,15 @@ bool Renderer::AddUnhidden(std::size_t item, int first) {
         rect = {glm::min(rect.min, vertex.position), glm::max(rect.max, vertex.position)};
     }
     if (rect.Empty() || rect.Width() * rect.Height() < kLeastCut) return false;
+    // Upright: each vertex on a corner of its own; a turned quad within an upright item is drawn whole.
+    int corners = 0;
+    for (const WindowVertex& vertex : quad) {
+        const glm::bvec2 low = glm::equal(vertex.position, rect.min);
+        const glm::bvec2 high = glm::equal(vertex.position, rect.max);
+        if (!(low.x || high.x) || !(low.y || high.y)) return false;
+        corners |= 1 << (static_cast<int>(high.x) + 2 * static_cast<int>(high.y));
+    }
+    if (corners != 0b1111) return false;
     m_Hiding.Unhidden(item, rect, m_Parts);
     if (m_Parts.size() == 1 && m_Parts[0] == rect) return false;
 

@@ -51,9 +51,12 @@ private:
     /// Whether the item lies near enough to its clip to be seen; what is well outside a list's window is not worth a
     /// mesh.
     bool InReach(const DrawItem& item) const;
-    /// Whether every picture the items show can be drawn at once; those that cannot are being read aside.
+    /// Whether every picture the items show can be drawn at once; those that cannot are being read aside, and their
+    /// items are marked in `m_Unready`.
     bool PicturesReady();
-    void BuildMeshes();
+    /// Builds the mesh of every item, or `withinTime`, of as many as a frame has time for, leaving those whose pictures
+    /// are not ready; whether it built them all.
+    bool BuildMeshes(bool withinTime);
     /// Whether the mesh hides the whole screen: a plain, opaque photograph over all of it.
     bool Covers(const DrawItem& item, const Mesh& mesh) const;
     /// How a picture of its own texture is drawn (see `Sampling`).
@@ -78,6 +81,7 @@ private:
     Rect m_Screen;
     std::vector<DrawItem> m_Items;
     std::vector<const Mesh*> m_Meshes;
+    std::vector<bool> m_Unready;
     Hiding m_Hiding;
     std::vector<Rect> m_Parts;
     std::vector<WindowVertex> m_Vertices;

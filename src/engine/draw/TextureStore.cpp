@@ -69,6 +69,7 @@ void TextureStore::EmptyAtlas() {
     m_Shelves.clear();
     m_Glyphs.clear();
     m_Corners.clear();
+    m_WholeShapes.clear();
     m_SmallPictures.clear();
     Bitmap white(1, 1);
     white.At(0, 0)[3] = 255;
@@ -174,6 +175,25 @@ Rect TextureStore::Corner(const Shape& shape, int side) {
     }
     const Rect uv = Pack(bitmap);
     return m_Corners[key] = uv;
+}
+
+Rect TextureStore::WholeShape(const Shape& shape, int width, int height) {
+    const std::array key{width, height, RoundToInt(shape.radius), RoundToInt(shape.outline * 4),
+                         RoundToInt(shape.softness)};
+    if (const auto found = m_WholeShapes.find(key); found != m_WholeShapes.end()) return found->second;
+    const Shape fitted{std::min({shape.radius, width / 2.0f, height / 2.0f}), shape.outline,
+                       std::min({shape.softness, width / 2.0f, height / 2.0f})};
+    Bitmap bitmap(width + 2, height + 2);
+    for (int y = 0; y < height + 2; ++y) {
+        for (int x = 0; x < width + 2; ++x) {
+            // Each pixel as the corner nearest to it sees it.
+            const Vector2 centre = Vector2(x, y) - 0.5f;
+            const Vector2 fromEdge = glm::min(centre, Vector2(width, height) - centre);
+            bitmap.At(x, y)[3] = RoundToInt(255 * Coverage(fitted, fromEdge));
+        }
+    }
+    const Rect uv = Pack(bitmap);
+    return m_WholeShapes[key] = uv;
 }
 
 void TextureStore::DropUnused() {

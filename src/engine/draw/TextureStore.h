@@ -47,6 +47,9 @@ public:
     const Glyph& GlyphOf(FontWeight weight, char32_t code, int pixels, int edge = 0);
     /// The lower-left corner of a shape measured in pixels: `side` pixels of it and a clear margin of one outside.
     Rect Corner(const Shape& shape, int side);
+    /// A whole shape measured in pixels, `width` by `height` of them and a clear margin of one outside: for a small
+    /// shape stamped many times, where one quad costs less to set up than nine slices.
+    Rect WholeShape(const Shape& shape, int width, int height);
 
     /// Frees the textures of large pictures that no sprite shows any more, and forgets where the freed small ones lie.
     void DropUnused();
@@ -82,6 +85,7 @@ private:
     Rect m_White;
     std::unordered_map<std::uint64_t, Glyph> m_Glyphs;
     std::map<std::array<int, 4>, Rect> m_Corners;
+    std::map<std::array<int, 5>, Rect> m_WholeShapes;
     /// A picture and the width it is packed at. The atlas does not keep a picture alive: what no sprite shows and the
     /// cache has dropped is freed.
     using SmallKey = std::pair<std::weak_ptr<Picture>, int>;

@@ -154,8 +154,9 @@ void ParticleSystem::FillMesh(Mesh& mesh) {
     const ParticleSettings& settings = m_Settings;
     if (m_Particles.empty() || settings.size.max <= 0) return;
 
-    // The sprite is made once, at its largest, and stamped for each particle.
-    mesh.AddSprite(settings.sprite, Rect::Around({0, 0}, Vector2(1, settings.aspect) * settings.size.max), GetColor());
+    // The sprite is made once, at its largest, and stamped for each particle: in one quad, for a burst of a thousand
+    // flakes in nine slices each would take longer to set up than a frame lasts.
+    mesh.AddStamp(settings.sprite, Rect::Around({0, 0}, Vector2(1, settings.aspect) * settings.size.max), GetColor());
     m_Stamp.vertices = mesh.vertices;
     m_Stamp.indices = mesh.indices;
     mesh.vertices.clear();
