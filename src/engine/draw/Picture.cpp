@@ -22,13 +22,20 @@ constexpr std::streamsize kHeadBytes = 16384;
 
 Bitmap FromSurface(SDL_Surface* loaded) {
     Surface surface(loaded, SDL_FreeSurface);
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // Pixels are converted straight into the bitmap, so that a landscape is never held three times over while it is
+    // read; only a palette or a colour key needs a whole surface on the way.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!surface) return {};
     Bitmap bitmap;
     bitmap.width = surface->w;
     bitmap.height = surface->h;
-    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    bitmap.pixels.assign(pixels, pixels + static_cast<std::size_t>(surface->pitch) * surface->h);
+    bitmap.pixels.resize(4 * static_cast<std::size_t>(surface->w) * surface->h);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), 4 * surface->w) != 0) {
+        return {};
+    }
     return bitmap;
 }
 
@@ -179,7 +186,14 @@ void Picture::ReadAside() {
     // The codecs are set up once, before any thread uses them.
     static std::once_flag codecs;
     std::call_once(codecs, [] { IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG); });
-    m_Reading = std::async(std::launch::async, [file = m_File] { return Bitmap::Load(file); });
+    m_Reading = std::async(std::launch::async, [file = m_File, photograph = IsPhotograph()] {
+        // A photograph is a landscape, the pixels of a whole screen and more, and is held twice over while it is
+        // read: one at a time keeps a change of screen from holding several so.
+        static std::mutex oneAtATime;
+        std::unique_lock lock(oneAtATime, std::defer_lock);
+        if (photograph) lock.lock();
+        return Bitmap::Load(file);
+    });
 }
 
 bool Picture::IsRead() const {
