@@ -128,7 +128,10 @@ std::vector<Ground> Grounds() {
                        },
                        {"SelfRank/NameText", "SelfRank/ScoreText", "Tabs/WeekRankBtn/Text"}});
     grounds.push_back({"tasks", Tapping(30, "TaskBtn", 2), {"Tabs/DailyTabBtn/Text", "Tabs/WeeklyTabBtn/Text"}});
-    grounds.push_back({"daily", Tapping(20, "DailyGameBtn", 3), {"Date/MonthText", "Date/DayText", "Need/NeedText"}});
+    grounds.push_back(
+        {"daily",
+         Tapping(20, "DailyGameBtn", 3),
+         {"Date/MonthText", "Date/DayText", "Need/NeedText", "WeeksGameObejct/SUN", "WeeksGameObejct/SAT"}});
     grounds.push_back(
         {"events", Tapping(30, "ActivityBtn", 2), {"WordSearch/PlayBtn/Text", "WordSearch/Sample/Tile/Letter"}});
     grounds.push_back({"search",

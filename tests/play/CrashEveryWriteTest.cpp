@@ -266,7 +266,7 @@ public:
                 Drag(1700, 500);
             }
             TapAndEnd("Reward1/Chest/Btn", 1);
-            if (Shows("ShowGetReward/Rect/CollectBtn")) TapAndEnd("ShowGetReward/Rect/CollectBtn");
+            TapAndEnd("ShowGetReward/Rect/CollectBtn");
             Drag(500, 1700);
         }
         TapAndEnd("CloseBtn", 1);

@@ -10,6 +10,8 @@ namespace {
 /// A finger's touch high; seven of them and their gaps fill the card's width.
 constexpr Vector2 kCell{132, 120};
 constexpr float kGap = 6;
+/// The weekend's coral, deepened to read on the cream panel.
+constexpr Color kWeekendInk = skin::kCoral.Shaded(0.8f);
 constexpr const char* kWeekdays[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
 
 /// A teal disc with an arrow, on the calendar's cream.
@@ -60,7 +62,7 @@ Placed<Calendar> MakeCalendar(const NodeRef& parent, std::string name) {
     calendar.WeeksGameObejct = weeks;
     for (int i = 0; i < 7; ++i) {
         const float x = (kCell.x + kGap) * (static_cast<float>(i) - 3);
-        skin::Label(weeks, kWeekdays[i], skin::kNote.Sized(32).Colored(i == 0 || i == 6 ? skin::kCoral : skin::kUmber),
+        skin::Label(weeks, kWeekdays[i], skin::kNote.Sized(32).Colored(i == 0 || i == 6 ? kWeekendInk : skin::kUmber),
                     kWeekdays[i])
             .Size(kCell.x, 44)
             .At(x, 0);

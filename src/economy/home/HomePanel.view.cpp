@@ -23,11 +23,11 @@ Placed<lumi::Button> SideButton(const NodeRef& parent, std::string name, std::st
 
 /// A tear-off calendar leaf with the month above the day.
 void BuildCalendar(HomePanel& panel, const NodeRef& button) {
-    const auto leaf = skin::Card(button, "Calendar", kWhite, 14).Size(92, 92).At(kLeft, 74, 0);
-    const auto band = skin::Card(leaf, "Band", skin::kCoral, 14).Size(92, 34).At(kTop, 0, -17);
+    const auto leaf = skin::Card(button, "Calendar", kWhite, 14).Size(100, 100).At(kLeft, 74, 0);
+    const auto band = skin::Card(leaf, "Band", skin::kCoral, 14).Size(100, 40).At(kTop, 0, -20);
     panel.DailyMonthText =
-        skin::Label(band, "DailyMonthText", skin::LettersOn(skin::kLight.Sized(24), skin::kCoral)).Stretch(4, 0, 4, 0);
-    panel.DailyDayText = skin::Label(leaf, "DailyDayText", skin::kAmount.Sized(44)).Size(84, 56).At(kBottom, 0, 30);
+        skin::Label(band, "DailyMonthText", skin::LettersOn(skin::kLight.Sized(30), skin::kCoral)).Stretch(4, 0, 4, 0);
+    panel.DailyDayText = skin::Label(leaf, "DailyDayText", skin::kAmount.Sized(44)).Size(92, 56).At(kBottom, 0, 30);
 }
 
 }  // namespace
