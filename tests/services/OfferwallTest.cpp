@@ -36,6 +36,14 @@ struct OfferwallTest : GameTest {
         Tap("OffersButton", 1);
         Tap("AcceptButton", 1);
     }
+
+    /// The next balance check offers the offer's 50 coins.
+    void ExpectTheCoinsOffered() {
+        Offerwall().UpdateRewardedBalance();
+        ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 2));
+        Wait(1);
+        EXPECT_TRUE(ShowsText("+50 coins"));
+    }
 };
 
 TEST_F(OfferwallTest, PaysTheEarnedBalanceOnceNoDialogIsOpen) {
@@ -48,10 +56,7 @@ TEST_F(OfferwallTest, PaysTheEarnedBalanceOnceNoDialogIsOpen) {
     EXPECT_FALSE(IsOpen("Prefabs/CoinsRewardPanel"));
     Tap("CloseButton", 1);
 
-    Offerwall().UpdateRewardedBalance();
-    ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 2));
-    Wait(1);
-    EXPECT_TRUE(ShowsText("+50 coins"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheCoinsOffered());
     EXPECT_TRUE(ShowsText("OFFERS REWARD"));
     Tap("ClaimBtn", 1);
 
@@ -74,10 +79,7 @@ TEST_F(OfferwallTest, CoinsThatTheServiceDidNotGiveUpAreNotPaid) {
 
     // The balance stayed on the service, and is paid once the spend goes through.
     Service().refusesSpends = false;
-    Offerwall().UpdateRewardedBalance();
-    ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 2));
-    Wait(1);
-    EXPECT_TRUE(ShowsText("+50 coins"));
+    ExpectTheCoinsOffered();
 }
 
 // The service forgets the coins it gave up, so a spend that is not on the disk is not asked for.
@@ -95,10 +97,7 @@ TEST_F(OfferwallTest, ASpendThatCannotBeSavedIsNotAskedForAndAKilledGameLosesNoC
 
     RefuseSpendsOnDisk(false);
     LaunchQuietly();
-    Offerwall().UpdateRewardedBalance();
-    ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 2));
-    Wait(1);
-    EXPECT_TRUE(ShowsText("+50 coins"));
+    ExpectTheCoinsOffered();
 }
 
 // A spend is on the disk itself before the service hears of it: a power cut as the service takes the coins keeps them
@@ -121,10 +120,7 @@ TEST_F(OfferwallTest, APowerCutAsTheServiceTakesTheCoinsKeepsThemOwed) {
     });
 
     LaunchQuietly();
-    Offerwall().UpdateRewardedBalance();
-    ASSERT_TRUE(WaitUntil([this] { return IsOpen("Prefabs/CoinsRewardPanel"); }, 2));
-    Wait(1);
-    EXPECT_TRUE(ShowsText("+50 coins"));
+    ExpectTheCoinsOffered();
 }
 
 TEST_F(OfferwallTest, WithoutAConnectionTheFreeCoinsDialogSaysSo) {
