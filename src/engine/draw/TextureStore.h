@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/draw/PhotoBands.h"
 #include "engine/draw/Picture.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/TextStyle.h"
@@ -63,19 +64,27 @@ private:
         int used;
     };
 
-    /// A large picture's texture, filled from the top in strips.
+    /// A large picture's texture, filled from the top in strips; none for a photograph that cannot be read.
     struct LargeTexture {
         Texture texture;
         int height;
         int rowsDone;
+        /// A photograph's rows on their way, until all have come.
+        std::unique_ptr<PhotoBands> bands;
 
         bool Complete() const { return rowsDone >= height; }
     };
 
     Texture MakeTexture(int width, int height) const;
-    /// Fills the picture's texture with up to `bytes` more of its pixels; whether it is complete.
+    /// Fills the picture's texture with up to `bytes` more of its pixels, all of them for the largest size; whether
+    /// it is complete.
     bool Upload(const std::shared_ptr<Picture>& picture, std::size_t bytes);
+    /// For a photograph, which is decoded aside while its texture fills: what is decoded so far, up to `bytes` of it,
+    /// or, for the largest size, all of it once it has been.
+    bool UploadBands(const std::shared_ptr<Picture>& picture, std::size_t bytes);
     Rect Pack(const Bitmap& bitmap);
+    /// Whether the atlas holds the picture at some size.
+    bool IsPacked(const std::shared_ptr<Picture>& picture) const;
     void EmptyAtlas();
 
     SDL_Renderer* m_Renderer;
