@@ -37,8 +37,8 @@ TEST_F(PhotoBandsTest, AnUnreadableFileGivesNothingAndAnUnfinishedOneStops) {
     TempFolder folder;
     std::ofstream(folder.Path() / "picture.jpg") << "not a picture";
     ASSERT_TRUE(Bitmap(8, 8).Save(folder.Path() / "drawn.png"));
-    for (const std::filesystem::path& file : {folder.Path() / "picture.jpg", folder.Path() / "drawn.png",
-                                              folder.Path() / "missing.jpg"}) {
+    for (const std::filesystem::path& file :
+         {folder.Path() / "picture.jpg", folder.Path() / "drawn.png", folder.Path() / "missing.jpg"}) {
         PhotoBands bands(file, 1);
         EXPECT_FALSE(bands.Next(true)) << file;
         EXPECT_TRUE(bands.Failed()) << file;

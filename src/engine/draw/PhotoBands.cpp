@@ -91,7 +91,9 @@ Bitmap ReadShrunkPhotograph(const std::filesystem::path& file) {
 }
 
 PhotoBands::PhotoBands(std::filesystem::path file, std::size_t heldBytes)
-    : m_File(std::move(file)), m_HeldBytes(heldBytes), m_Thread([this](const std::stop_token& stop) { Decode(stop); }) {}
+    : m_File(std::move(file)),
+      m_HeldBytes(heldBytes),
+      m_Thread([this](const std::stop_token& stop) { Decode(stop); }) {}
 
 PhotoBands::~PhotoBands() = default;
 
