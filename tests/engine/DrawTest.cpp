@@ -126,6 +126,29 @@ TEST_F(DrawTest, WhatIsLeftOutUnderACardAndALandscapeReadTexelForPixelDrawTheSam
     }
 }
 
+// A landscape under one that hides the whole screen is read only once it shows.
+TEST_F(DrawTest, ALandscapeUnderOneThatHidesTheScreenIsReadOnlyOnceItShows) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler graphicsDriver;
+#endif
+    Launch();
+    Window& window = Script().GetWindow();
+    RegisterScene("Pages", [](Node& root) {
+        const auto canvas = Make<Canvas>(root, "Canvas");
+        Make<Image>(canvas, "Under", Sprite::Load("Textures/bg/bg_Lantern")).Stretch()->SetFit(Image::Fit::Cover);
+        Make<Image>(canvas, "Over", Sprite::Load("Textures/bg/bg_Palms")).Stretch()->SetFit(Image::Fit::Cover);
+    });
+    LoadSceneAsync("Pages");
+    Wait(0.1);
+    const Color over = Middle();
+    for (int frame = 0; frame < 10; ++frame) EXPECT_TRUE(window.Draw());
+
+    Find("Over").SetActive(false);
+    Wait(0.1);
+    EXPECT_FALSE(window.Draw());
+    EXPECT_NE(Middle(), over);
+}
+
 // Once in the atlas, a picture that no screen shows holds no pixels, and it is drawn as before when it is shown again.
 TEST_F(DrawTest, APictureNoScreenShowsHoldsNoPixelsAndIsDrawnAsBeforeWhenShownAgain) {
 #ifdef __SANITIZE_ADDRESS__

@@ -106,7 +106,7 @@ bool TextureStore::IsPacked(const std::shared_ptr<Picture>& picture) const {
            !picture.owner_before(first->first.first);
 }
 
-bool TextureStore::Prepare(const std::shared_ptr<Picture>& picture) {
+bool TextureStore::Prepare(const std::shared_ptr<Picture>& picture, bool wait) {
     const Vector2 size = picture->Size();
     if (std::max(size.x, size.y) <= kLargestPacked) {
         if (picture->IsRead() || IsPacked(picture)) return true;
@@ -116,6 +116,7 @@ bool TextureStore::Prepare(const std::shared_ptr<Picture>& picture) {
     if (const auto found = m_LargePictures.find(picture); found != m_LargePictures.end() && found->second.Complete()) {
         return true;
     }
+    if (wait) return Upload(picture, std::numeric_limits<std::size_t>::max());
     if (!picture->IsPhotograph() && !picture->IsRead()) {
         picture->ReadAside();
         return false;
@@ -175,7 +176,7 @@ TextureStore::Region TextureStore::PictureAt(const std::shared_ptr<Picture>& pic
     Vector2 size = picture->Size();
     if (size.x == 0) return {Atlas(), m_White};
     if (std::max(size.x, size.y) > kLargestPacked) {
-        if (!Prepare(picture)) Upload(picture, std::numeric_limits<std::size_t>::max());
+        Prepare(picture, true);
         const auto found = m_LargePictures.find(picture);
         if (found == m_LargePictures.end() || !found->second.texture) return {Atlas(), m_White};
         return {found->second.texture.get(), {{0, 1}, {1, 0}}};

@@ -40,8 +40,10 @@ public:
 
     Rect White() const { return m_White; }
     /// Whether the picture can be drawn at once. If not, it is being read aside, or a large one's texture is being
-    /// filled a part at a time.
-    bool Prepare(const std::shared_ptr<Picture>& picture);
+    /// filled a part at a time. With `wait`, a large one's texture is filled whole first.
+    bool Prepare(const std::shared_ptr<Picture>& picture, bool wait = false);
+    /// Whether a large picture has a texture, whole or being filled.
+    bool HasTexture(const std::shared_ptr<Picture>& picture) const { return m_LargePictures.contains(picture); }
     /// Reads the picture first if need be.
     Region PictureAt(const std::shared_ptr<Picture>& picture, Vector2 pixels);
     /// With an `edge` of so many 64ths of a pixel, the glyph grown by it (see `Fonts::RenderEdge`).
