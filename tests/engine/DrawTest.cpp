@@ -126,5 +126,58 @@ TEST_F(DrawTest, WhatIsLeftOutUnderACardAndALandscapeReadTexelForPixelDrawTheSam
     }
 }
 
+// A landscape under one that hides the whole screen is read only once it shows.
+TEST_F(DrawTest, ALandscapeUnderOneThatHidesTheScreenIsReadOnlyOnceItShows) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler graphicsDriver;
+#endif
+    Launch();
+    Window& window = Script().GetWindow();
+    RegisterScene("Pages", [](Node& root) {
+        const auto canvas = Make<Canvas>(root, "Canvas");
+        Make<Image>(canvas, "Under", Sprite::Load("Textures/bg/bg_Lantern")).Stretch()->SetFit(Image::Fit::Cover);
+        Make<Image>(canvas, "Over", Sprite::Load("Textures/bg/bg_Palms")).Stretch()->SetFit(Image::Fit::Cover);
+    });
+    LoadSceneAsync("Pages");
+    Wait(0.1);
+    const Color over = Middle();
+    for (int frame = 0; frame < 10; ++frame) EXPECT_TRUE(window.Draw());
+
+    Find("Over").SetActive(false);
+    Wait(0.1);
+    EXPECT_FALSE(window.Draw());
+    EXPECT_NE(Middle(), over);
+}
+
+// Once in the atlas, a picture that no screen shows holds no pixels, and it is drawn as before when it is shown again.
+TEST_F(DrawTest, APictureNoScreenShowsHoldsNoPixelsAndIsDrawnAsBeforeWhenShownAgain) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler graphicsDriver;
+#endif
+    Launch();
+    RegisterScene("Plain", [](Node& root) { Make<Canvas>(root, "Canvas"); });
+    RegisterScene("Icon", [](Node& root) {
+        // On a plain card, which hides the moving sky behind.
+        const auto canvas = Make<Canvas>(root, "Canvas");
+        Make<Image>(canvas, "Card", Sprite::Rounded(0), Color::Hex(0x203040)).Stretch();
+        Make<Image>(canvas, "Icon", Sprite::Load("Textures/icons/bullseye")).Size(300, 300);
+    });
+    LoadSceneAsync("Icon");
+    Wait(0.1);
+    const Bitmap first = Drawn();
+    const std::weak_ptr<Picture> picture = Sprite::Load("Textures/icons/bullseye").GetPicture();
+    EXPECT_TRUE(picture.lock()->IsRead());
+
+    LoadSceneAsync("Plain");
+    Wait(0.1);
+    Drawn();
+    ASSERT_TRUE(picture.lock() && picture.lock()->IsKept());
+    EXPECT_FALSE(picture.lock()->IsRead());
+
+    LoadSceneAsync("Icon");
+    Wait(0.1);
+    EXPECT_TRUE(Drawn().pixels == first.pixels);
+}
+
 }  // namespace
 }  // namespace lumi

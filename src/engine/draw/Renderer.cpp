@@ -74,7 +74,7 @@ bool Renderer::Draw(bool waitForPictures) {
     // screen keeps the last frame, and the work goes on in the next.
     const bool mayHold = !waitForPictures && m_HeldFrames < kMostHeldFrames;
     const int generation = m_Store.Generation();
-    const bool picturesReady = PicturesReady();
+    const bool picturesReady = PicturesReady(!mayHold);
     if (mayHold && (!BuildMeshes(true) || !picturesReady)) {
         ++m_HeldFrames;
         // The screen that went before may be gone, and its landscape with it, while the next one's is being read.
@@ -105,31 +105,59 @@ bool Renderer::InReach(const DrawItem& item) const {
     return !Rect::Around(bounds.Center(), bounds.Size() + 1.0f).Intersect(item.inherited.clip).Empty();
 }
 
-bool Renderer::PicturesReady() {
+bool Renderer::PicturesReady(bool wait) {
     m_Unready.assign(m_Items.size(), false);
-    for (std::size_t i = 0; i < m_Items.size(); ++i) {
+    m_Deferred.assign(m_Items.size(), false);
+    // From the top down, so that a photograph not yet read under one that covers the whole screen is left until it
+    // shows: a full-screen page over a changing screen does not hold the landscapes coming and going beneath it. One
+    // photograph is read at a time, as the one above may turn out to cover the next.
+    bool covered = false;
+    bool reading = false;
+    for (std::size_t i = m_Items.size(); i-- > 0;) {
         const Sprite* sprite = m_Items[i].graphic->ShownSprite();
-        if (sprite && sprite->GetPicture()) m_Unready[i] = !m_Store.Prepare(sprite->GetPicture());
+        if (!sprite || !sprite->GetPicture()) continue;
+        const std::shared_ptr<Picture>& picture = sprite->GetPicture();
+        const bool unread = picture->IsPhotograph() && !m_Store.HasTexture(picture);
+        if (unread && covered) {
+            m_Deferred[i] = true;
+            continue;
+        }
+        if (unread && reading) {
+            m_Unready[i] = true;
+            continue;
+        }
+        m_Unready[i] = !m_Store.Prepare(picture, wait);
+        reading = reading || (m_Unready[i] && picture->IsPhotograph());
+        if (covered || m_Unready[i] || !ShowsPhotograph(m_Items[i])) continue;
+        const Mesh* mesh = nullptr;
+        Guarded([&] { mesh = &MeshOf(i); });
+        covered = mesh && Covers(m_Items[i], *mesh);
     }
     return std::ranges::none_of(m_Unready, std::identity());
 }
 
+const Mesh& Renderer::MeshOf(std::size_t item) {
+    const float canvasDensity = Screen::Size().x / Canvas::kReferenceSize.x;
+    Graphic& graphic = *m_Items[item].graphic;
+    const Affine& toWorld = graphic.GetNode().ToWorld();
+    const float scale = std::max(glm::length(toWorld.x), glm::length(toWorld.y)) * m_Camera.x.x / canvasDensity;
+    return graphic.CurrentMesh(&m_Store, canvasDensity, scale);
+}
+
 bool Renderer::BuildMeshes(bool withinTime) {
     const auto start = std::chrono::steady_clock::now();
-    const float canvasDensity = Screen::Size().x / Canvas::kReferenceSize.x;
     m_Meshes.assign(m_Items.size(), nullptr);
     bool all = true;
     for (std::size_t i = 0; i < m_Items.size(); ++i) {
         if (withinTime && std::chrono::steady_clock::now() - start > kMeshTime) return false;
+        // Hidden, it is not drawn.
+        if (m_Deferred[i]) continue;
         // Its picture would be waited for; it is built once it has been read.
         if (withinTime && m_Unready[i]) {
             all = false;
             continue;
         }
-        Graphic& graphic = *m_Items[i].graphic;
-        const Affine& toWorld = graphic.GetNode().ToWorld();
-        const float scale = std::max(glm::length(toWorld.x), glm::length(toWorld.y)) * m_Camera.x.x / canvasDensity;
-        Guarded([&] { m_Meshes[i] = &graphic.CurrentMesh(&m_Store, canvasDensity, scale); });
+        Guarded([&] { m_Meshes[i] = &MeshOf(i); });
     }
     return all;
 }

@@ -52,8 +52,12 @@ private:
     /// mesh.
     bool InReach(const DrawItem& item) const;
     /// Whether every picture the items show can be drawn at once; those that cannot are being read aside, and their
-    /// items are marked in `m_Unready`.
-    bool PicturesReady();
+    /// items are marked in `m_Unready`. Those under a photograph that hides the whole screen are marked in
+    /// `m_Deferred` instead, and have no mesh, if their pictures would still have to be read. With `wait`, large
+    /// pictures are waited for.
+    bool PicturesReady(bool wait);
+    /// The item's mesh as it is drawn now.
+    const Mesh& MeshOf(std::size_t item);
     /// Builds the mesh of every item, or `withinTime`, of as many as a frame has time for, leaving those whose pictures
     /// are not ready; whether it built them all.
     bool BuildMeshes(bool withinTime);
@@ -82,6 +86,7 @@ private:
     std::vector<DrawItem> m_Items;
     std::vector<const Mesh*> m_Meshes;
     std::vector<bool> m_Unready;
+    std::vector<bool> m_Deferred;
     Hiding m_Hiding;
     std::vector<Rect> m_Parts;
     std::vector<WindowVertex> m_Vertices;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Run.h"
 #include "engine/draw/Fonts.h"
 
@@ -16,7 +17,8 @@ constexpr int kAtlasHeight = 1536;
 constexpr float kLargestPacked = 512;
 /// Each size a picture is packed in is this share of the one before.
 constexpr float kSizeStep = 0.75f;
-/// How much of a large picture goes to its texture in a frame that may be held back for the rest.
+/// How much of a large picture goes to its texture in a frame that may be held back for the rest; as much of a
+/// photograph is decoded ahead of its texture at most.
 constexpr std::size_t kUploadBytes = std::size_t{4} << 20;
 
 /// The bitmap with its edge repeated all round and with clear pixels in a neighbour's colour, so that smoothing picks
@@ -107,17 +109,24 @@ Rect TextureStore::Pack(const Bitmap& bitmap) {
     return {Vector2(place.x + 1, place.y + place.h - 1) / atlas, Vector2(place.x + place.w - 1, place.y + 1) / atlas};
 }
 
-bool TextureStore::Prepare(const std::shared_ptr<Picture>& picture) {
+bool TextureStore::IsPacked(const std::shared_ptr<Picture>& picture) const {
+    const auto first = m_SmallPictures.lower_bound(SmallKey(picture, 0));
+    return first != m_SmallPictures.end() && !first->first.first.owner_before(picture) &&
+           !picture.owner_before(first->first.first);
+}
+
+bool TextureStore::Prepare(const std::shared_ptr<Picture>& picture, bool wait) {
     const Vector2 size = picture->Size();
     if (std::max(size.x, size.y) <= kLargestPacked) {
-        if (picture->IsRead()) return true;
+        if (picture->IsRead() || IsPacked(picture)) return true;
         picture->ReadAside();
         return false;
     }
     if (const auto found = m_LargePictures.find(picture); found != m_LargePictures.end() && found->second.Complete()) {
         return true;
     }
-    if (!picture->IsRead()) {
+    if (wait) return Upload(picture, std::numeric_limits<std::size_t>::max());
+    if (!picture->IsPhotograph() && !picture->IsRead()) {
         picture->ReadAside();
         return false;
     }
@@ -125,11 +134,12 @@ bool TextureStore::Prepare(const std::shared_ptr<Picture>& picture) {
 }
 
 bool TextureStore::Upload(const std::shared_ptr<Picture>& picture, std::size_t bytes) {
+    if (picture->IsPhotograph()) return UploadBands(picture, bytes);
     const Bitmap& bitmap = picture->Pixels();
     if (bitmap.Empty()) return true;
     auto found = m_LargePictures.find(picture);
     if (found == m_LargePictures.end()) {
-        LargeTexture large{MakeTexture(bitmap.width, bitmap.height), bitmap.height, 0};
+        LargeTexture large{MakeTexture(bitmap.width, bitmap.height), bitmap.height, 0, nullptr};
         found = m_LargePictures.emplace(picture, std::move(large)).first;
     }
     LargeTexture& large = found->second;
@@ -143,13 +153,41 @@ bool TextureStore::Upload(const std::shared_ptr<Picture>& picture, std::size_t b
     return true;
 }
 
+bool TextureStore::UploadBands(const std::shared_ptr<Picture>& picture, std::size_t bytes) {
+    auto found = m_LargePictures.find(picture);
+    if (found == m_LargePictures.end()) {
+        const Vector2 size = picture->Size();
+        LargeTexture large{MakeTexture(RoundToInt(size.x), RoundToInt(size.y)), RoundToInt(size.y), 0,
+                           std::make_unique<PhotoBands>(picture->File(), kUploadBytes)};
+        found = m_LargePictures.emplace(picture, std::move(large)).first;
+    }
+    LargeTexture& large = found->second;
+    const bool wait = bytes == std::numeric_limits<std::size_t>::max();
+    for (std::size_t sent = 0; !large.Complete() && sent < bytes;) {
+        std::optional<PhotoBands::Band> band = large.bands->Next(wait);
+        if (!band) break;
+        const int width = static_cast<int>(band->pixels.size() / 4 / band->rows);
+        const SDL_Rect strip{0, band->top, width, band->rows};
+        SDL_UpdateTexture(large.texture.get(), &strip, band->pixels.data(), 4 * width);
+        large.rowsDone = band->top + band->rows;
+        sent += band->pixels.size();
+    }
+    if (!large.Complete() && large.bands->Failed()) {
+        LogError("Cannot read the picture {}", picture->File().string());
+        large.texture.reset();
+        large.rowsDone = large.height;
+    }
+    if (large.Complete()) large.bands.reset();
+    return large.Complete();
+}
+
 TextureStore::Region TextureStore::PictureAt(const std::shared_ptr<Picture>& picture, Vector2 pixels) {
     Vector2 size = picture->Size();
     if (size.x == 0) return {Atlas(), m_White};
     if (std::max(size.x, size.y) > kLargestPacked) {
-        if (!Prepare(picture)) Upload(picture, std::numeric_limits<std::size_t>::max());
+        Prepare(picture, true);
         const auto found = m_LargePictures.find(picture);
-        if (found == m_LargePictures.end()) return {Atlas(), m_White};
+        if (found == m_LargePictures.end() || !found->second.texture) return {Atlas(), m_White};
         return {found->second.texture.get(), {{0, 1}, {1, 0}}};
     }
 
@@ -212,6 +250,12 @@ void TextureStore::DropUnused() {
         return picture.use_count() <= (picture->IsKept() ? 2 : 1);
     });
     std::erase_if(m_SmallPictures, [](const auto& entry) { return entry.first.first.expired(); });
+    // A packed picture that only the cache holds needs its pixels again only at another size, or once the atlas is
+    // emptied; they are read again then.
+    for (const auto& [key, uv] : m_SmallPictures) {
+        const std::shared_ptr<Picture> picture = key.first.lock();
+        if (picture->IsKept() && picture.use_count() <= 2 && picture->IsRead()) picture->ReleasePixels();
+    }
 }
 
 }  // namespace lumi

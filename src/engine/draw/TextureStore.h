@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/draw/PhotoBands.h"
 #include "engine/draw/Picture.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/TextStyle.h"
@@ -39,8 +40,10 @@ public:
 
     Rect White() const { return m_White; }
     /// Whether the picture can be drawn at once. If not, it is being read aside, or a large one's texture is being
-    /// filled a part at a time.
-    bool Prepare(const std::shared_ptr<Picture>& picture);
+    /// filled a part at a time. With `wait`, a large one's texture is filled whole first.
+    bool Prepare(const std::shared_ptr<Picture>& picture, bool wait = false);
+    /// Whether a large picture has a texture, whole or being filled.
+    bool HasTexture(const std::shared_ptr<Picture>& picture) const { return m_LargePictures.contains(picture); }
     /// Reads the picture first if need be.
     Region PictureAt(const std::shared_ptr<Picture>& picture, Vector2 pixels);
     /// With an `edge` of so many 64ths of a pixel, the glyph grown by it (see `Fonts::RenderEdge`).
@@ -65,19 +68,27 @@ private:
         int bottom;
     };
 
-    /// A large picture's texture, filled from the top in strips.
+    /// A large picture's texture, filled from the top in strips; none for a photograph that cannot be read.
     struct LargeTexture {
         Texture texture;
         int height;
         int rowsDone;
+        /// A photograph's rows on their way, until all have come.
+        std::unique_ptr<PhotoBands> bands;
 
         bool Complete() const { return rowsDone >= height; }
     };
 
     Texture MakeTexture(int width, int height) const;
-    /// Fills the picture's texture with up to `bytes` more of its pixels; whether it is complete.
+    /// Fills the picture's texture with up to `bytes` more of its pixels, all of them for the largest size; whether
+    /// it is complete.
     bool Upload(const std::shared_ptr<Picture>& picture, std::size_t bytes);
+    /// For a photograph, which is decoded aside while its texture fills: what is decoded so far, up to `bytes` of it,
+    /// or, for the largest size, all of it once it has been.
+    bool UploadBands(const std::shared_ptr<Picture>& picture, std::size_t bytes);
     Rect Pack(const Bitmap& bitmap);
+    /// Whether the atlas holds the picture at some size.
+    bool IsPacked(const std::shared_ptr<Picture>& picture) const;
     void EmptyAtlas();
 
     SDL_Renderer* m_Renderer;

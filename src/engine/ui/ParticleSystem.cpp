@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/Time.h"
+#include "engine/draw/PhotoBands.h"
 
 namespace lumi {
 namespace {
@@ -40,11 +41,12 @@ void ParticleSystem::TakeColorsFrom(const Sprite& picture) {
     m_PendingPalette = {};
     const std::shared_ptr<Picture>& source = picture.GetPicture();
     if (!source) return;
-    // A landscape takes longer to decode than a frame lasts, so one from a file is read again aside; its colours are
-    // needed only once particles are emitted.
+    // A landscape takes longer to decode than a frame lasts, so one from a file is read again aside, and small; its
+    // colours are needed only once particles are emitted.
     if (!source->File().empty()) {
-        m_PendingPalette =
-            std::async(std::launch::async, [file = source->File()] { return PaletteOf(Bitmap::Load(file)); });
+        m_PendingPalette = std::async(std::launch::async, [file = source->File(), photograph = source->IsPhotograph()] {
+            return PaletteOf(photograph ? ReadShrunkPhotograph(file) : Bitmap::Load(file));
+        });
         return;
     }
     m_Palette = PaletteOf(source->Pixels());

@@ -66,7 +66,12 @@ void PolygonImage::ModifyMesh(Mesh& mesh) {
     const auto* image = GetNode().Get<Image>();
     if (!image || !image->GetSprite().GetPicture() || image->FillAmount() < 1) return;
     if (mesh.vertices.size() != kQuadSize) return;
-    const auto bands = VisibleBands(image->GetSprite().GetPicture()->Pixels());
+    const std::shared_ptr<Picture>& picture = image->GetSprite().GetPicture();
+    if (m_BandsOf.owner_before(picture) || picture.owner_before(m_BandsOf) || m_BandsOf.expired()) {
+        m_Bands = VisibleBands(picture->Pixels());
+        m_BandsOf = picture;
+    }
+    const std::vector<Rect>& bands = m_Bands;
     if (std::ranges::count(bands, 1.0f, &Rect::Width) == kBandCount) return;
 
     const Rect rect{mesh.vertices[0].position, mesh.vertices[2].position};

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "engine/draw/Picture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 
@@ -25,6 +29,11 @@ private:
 class PolygonImage : public MeshEffect {
 public:
     void ModifyMesh(Mesh& mesh) override;
+
+private:
+    /// The picture's visible bands, found once: its pixels are let go once it is in the atlas.
+    std::weak_ptr<Picture> m_BandsOf;
+    std::vector<Rect> m_Bands;
 };
 
 }  // namespace lumi
