@@ -13,6 +13,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
+#include "support/Memory.h"
 
 namespace lumi {
 namespace {
@@ -51,10 +52,17 @@ void TimedPlayer::Frame() {
         Step& step = m_LongestByStep.back();
         step.longestMs = std::max(step.longestMs, ms);
         step.longestThreadMs = std::max(step.longestThreadMs, threadMs);
+        step.peakMb = PeakResidentMb();
     }
     if (ms <= m_Longest) return;
     m_Longest = ms;
     m_LongestStep = m_Step;
+}
+
+void TimedPlayer::SetStep(std::string step) {
+    m_Step = std::move(step);
+    m_LongestByStep.push_back({m_Step});
+    ResetPeakResident();
 }
 
 void TimedPlayer::Wait(double seconds) {

@@ -35,11 +35,13 @@ public:
     bool FinishCrossLevel();
 
     /// A stretch of play and its longest frame: by the wall's clock, and by the time the frame took on the game's
-    /// own thread, which another program's turn on a busy machine does not lengthen.
+    /// own thread, which another program's turn on a busy machine does not lengthen; and the most memory held
+    /// resident meanwhile.
     struct Step {
         std::string name;
         double longestMs = 0;
         double longestThreadMs = 0;
+        double peakMb = 0;
     };
 
     /// The longest frame since the last `ResetLongest`, and what was being done then.
@@ -51,10 +53,7 @@ public:
     }
     /// Each step since the last `ResetLongest`, in the order they came.
     const std::vector<Step>& LongestByStep() const { return m_LongestByStep; }
-    void SetStep(std::string step) {
-        m_Step = std::move(step);
-        m_LongestByStep.push_back({m_Step});
-    }
+    void SetStep(std::string step);
 
     ScriptedGame& Script() { return m_Script; }
 

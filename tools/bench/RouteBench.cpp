@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <ranges>
+
 #include "Brief.h"
 #include "Floor.h"
 #include "Player.h"
@@ -92,7 +94,10 @@ void LongestFrameOnARoute(benchmark::State& state) {
         if (!onRoute || ActiveSceneName() != "Home") state.SkipWithError("the route was left");
 
         const double floor = FloorMs();
+        const auto peaks = player.LongestByStep() | std::views::transform(&TimedPlayer::Step::peakMb);
+        const double peakMb = peaks.empty() ? 0 : std::ranges::max(peaks);
         state.counters["longest_ms"] = player.LongestMs();
+        state.counters["peak_mb"] = peakMb;
         state.counters["of_floor"] = player.LongestMs() / floor;
         state.SetLabel(player.LongestStep());
         fmt::print(
@@ -100,10 +105,11 @@ void LongestFrameOnARoute(benchmark::State& state) {
             "{}; ended in {}\n",
             draw ? "drawn" : "undrawn", player.LongestMs(), player.LongestMs() / floor, floor, player.LongestStep(),
             ActiveSceneName());
-        fmt::print("  longest by the wall, beside the floor, and on the game's thread\n");
+        fmt::print("Most memory held resident meanwhile: {:.1f} MB (aim 200, drawn at 1080 x 1920)\n", peakMb);
+        fmt::print("  longest by the wall, beside the floor, and on the game's thread; most memory resident\n");
         for (const TimedPlayer::Step& step : player.LongestByStep()) {
-            fmt::print("  {:6.1f} ms {:5.2f} x {:6.1f} ms  {}\n", step.longestMs, step.longestMs / floor,
-                       step.longestThreadMs, step.name);
+            fmt::print("  {:6.1f} ms {:5.2f} x {:6.1f} ms  {:6.1f} MB  {}\n", step.longestMs, step.longestMs / floor,
+                       step.longestThreadMs, step.peakMb, step.name);
         }
     }
 }

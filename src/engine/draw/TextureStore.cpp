@@ -109,16 +109,10 @@ Rect TextureStore::Pack(const Bitmap& bitmap) {
     return {Vector2(place.x + 1, place.y + place.h - 1) / atlas, Vector2(place.x + place.w - 1, place.y + 1) / atlas};
 }
 
-bool TextureStore::IsPacked(const std::shared_ptr<Picture>& picture) const {
-    const auto first = m_SmallPictures.lower_bound(SmallKey(picture, 0));
-    return first != m_SmallPictures.end() && !first->first.first.owner_before(picture) &&
-           !picture.owner_before(first->first.first);
-}
-
 bool TextureStore::Prepare(const std::shared_ptr<Picture>& picture, bool wait) {
     const Vector2 size = picture->Size();
     if (std::max(size.x, size.y) <= kLargestPacked) {
-        if (picture->IsRead() || IsPacked(picture)) return true;
+        if (picture->IsRead()) return true;
         picture->ReadAside();
         return false;
     }
@@ -251,7 +245,7 @@ void TextureStore::DropUnused() {
     });
     std::erase_if(m_SmallPictures, [](const auto& entry) { return entry.first.first.expired(); });
     // A packed picture that only the cache holds needs its pixels again only at another size, or once the atlas is
-    // emptied; they are read again then.
+    // emptied: they are read aside again when it is shown.
     for (const auto& [key, uv] : m_SmallPictures) {
         const std::shared_ptr<Picture> picture = key.first.lock();
         if (picture->IsKept() && picture.use_count() <= 2 && picture->IsRead()) picture->ReleasePixels();

@@ -87,8 +87,6 @@ private:
     /// or, for the largest size, all of it once it has been.
     bool UploadBands(const std::shared_ptr<Picture>& picture, std::size_t bytes);
     Rect Pack(const Bitmap& bitmap);
-    /// Whether the atlas holds the picture at some size.
-    bool IsPacked(const std::shared_ptr<Picture>& picture) const;
     void EmptyAtlas();
 
     SDL_Renderer* m_Renderer;
