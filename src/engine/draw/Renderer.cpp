@@ -113,6 +113,17 @@ bool Renderer::PicturesReady(bool wait) {
     // photograph is read at a time, as the one above may turn out to cover the next.
     bool covered = false;
     bool reading = false;
+    // The landscape of a screen that has just gone is freed at the end of the frame: a new one waits a frame for that,
+    // so that the two are not held at once.
+    std::vector<const Picture*> shown;
+    for (const DrawItem& item : m_Items) {
+        if (const Sprite* sprite = item.graphic->ShownSprite()) shown.push_back(sprite->GetPicture().get());
+    }
+    std::ranges::sort(shown);
+    // The one that has gone since the last frame is freed first.
+    m_Store.DropUnused();
+    const bool anotherGoes = !wait && !m_WaitedForOneGone && m_Store.HoldsLargeBesides(shown);
+    m_WaitedForOneGone = false;
     for (std::size_t i = m_Items.size(); i-- > 0;) {
         const Sprite* sprite = m_Items[i].graphic->ShownSprite();
         if (!sprite || !sprite->GetPicture()) continue;
@@ -122,8 +133,9 @@ bool Renderer::PicturesReady(bool wait) {
             m_Deferred[i] = true;
             continue;
         }
-        if (unread && reading) {
+        if (unread && (reading || anotherGoes)) {
             m_Unready[i] = true;
+            m_WaitedForOneGone = m_WaitedForOneGone || anotherGoes;
             continue;
         }
         m_Unready[i] = !m_Store.Prepare(picture, wait);

@@ -87,6 +87,8 @@ private:
     std::vector<const Mesh*> m_Meshes;
     std::vector<bool> m_Unready;
     std::vector<bool> m_Deferred;
+    /// Whether the last frame held a new photograph back for one no longer shown to go.
+    bool m_WaitedForOneGone = false;
     Hiding m_Hiding;
     std::vector<Rect> m_Parts;
     std::vector<WindowVertex> m_Vertices;

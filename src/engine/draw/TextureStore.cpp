@@ -17,9 +17,10 @@ constexpr int kAtlasHeight = 1536;
 constexpr float kLargestPacked = 512;
 /// Each size a picture is packed in is this share of the one before.
 constexpr float kSizeStep = 0.75f;
-/// How much of a large picture goes to its texture in a frame that may be held back for the rest; as much of a
-/// photograph is decoded ahead of its texture at most.
+/// How much of a large picture goes to its texture in a frame that may be held back for the rest.
 constexpr std::size_t kUploadBytes = std::size_t{4} << 20;
+/// How much of a photograph is decoded ahead of its texture at most, held beside the texture until it is taken.
+constexpr std::size_t kBandBytesAhead = std::size_t{2} << 20;
 
 /// The bitmap with its edge repeated all round and with clear pixels in a neighbour's colour, so that smoothing picks
 /// up neither the next region nor a dark fringe.
@@ -152,7 +153,7 @@ bool TextureStore::UploadBands(const std::shared_ptr<Picture>& picture, std::siz
     if (found == m_LargePictures.end()) {
         const Vector2 size = picture->Size();
         LargeTexture large{MakeTexture(RoundToInt(size.x), RoundToInt(size.y)), RoundToInt(size.y), 0,
-                           std::make_unique<PhotoBands>(picture->File(), kUploadBytes)};
+                           std::make_unique<PhotoBands>(picture->File(), kBandBytesAhead)};
         found = m_LargePictures.emplace(picture, std::move(large)).first;
     }
     LargeTexture& large = found->second;
@@ -235,6 +236,12 @@ Rect TextureStore::WholeShape(const Shape& shape, int width, int height) {
     }
     const Rect uv = Pack(bitmap);
     return m_WholeShapes[key] = uv;
+}
+
+bool TextureStore::HoldsLargeBesides(std::span<const Picture* const> shown) const {
+    return std::ranges::any_of(m_LargePictures, [&](const auto& entry) {
+        return !std::ranges::binary_search(shown, static_cast<const Picture*>(entry.first.get()));
+    });
 }
 
 void TextureStore::DropUnused() {

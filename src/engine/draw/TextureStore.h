@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     /// Whether the picture can be drawn at once. If not, it is being read aside, or a large one's texture is being
     /// filled a part at a time. With `wait`, a large one's texture is filled whole first.
     bool Prepare(const std::shared_ptr<Picture>& picture, bool wait = false);
+    /// Whether a large picture other than the `shown` ones, sorted, has a texture.
+    bool HoldsLargeBesides(std::span<const Picture* const> shown) const;
     /// Whether a large picture has a texture, whole or being filled.
     bool HasTexture(const std::shared_ptr<Picture>& picture) const { return m_LargePictures.contains(picture); }
     /// Reads the picture first if need be.
