@@ -37,14 +37,27 @@ void BuildCards(Node& root) {
 }
 
 struct DrawTest : GameTest {
-    /// Shows a landscape over the whole screen, in a scene of its own, not yet drawn.
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver keeps some of what it sets up to the end, which the leak checker would report. The game's
+    // own leaks are checked by every other test, none of which draws.
+    const __lsan::ScopedDisabler graphicsDriver;
+#endif
+
+    /// Goes to the scene, not yet drawn.
+    void Show(const std::string& scene) {
+        LoadSceneAsync(scene);
+        Wait(0.1);
+    }
+    void Show(const std::string& scene, Template build) {
+        RegisterScene(scene, std::move(build));
+        Show(scene);
+    }
+    /// Shows a landscape over the whole screen, in a scene of its own.
     void ShowLandscape(const std::string& path) {
-        RegisterScene(path, [path](Node& root) {
+        Show(path, [path](Node& root) {
             const auto canvas = Make<Canvas>(root, "Canvas");
             Make<Image>(canvas, "Landscape", Sprite::Load(path)).Stretch();
         });
-        LoadSceneAsync(path);
-        Wait(0.1);
     }
 
     Bitmap Drawn() {
@@ -67,16 +80,9 @@ struct DrawTest : GameTest {
 // A landscape takes longer to decode than a frame lasts: the frames that first show it are held back while it is read
 // aside, and the screen keeps the one before. What is read back is always whole.
 TEST_F(DrawTest, FramesWaitForTheirPicturesAndWhatIsReadBackIsWhole) {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver keeps some of what it sets up to the end, which the leak checker would report. The game's
-    // own leaks are checked by every other test, none of which draws.
-    const __lsan::ScopedDisabler graphicsDriver;
-#endif
     Launch();
     Window& window = Script().GetWindow();
-    RegisterScene("Plain", [](Node& root) { Make<Canvas>(root, "Canvas"); });
-    LoadSceneAsync("Plain");
-    Wait(0.1);
+    Show("Plain", [](Node& root) { Make<Canvas>(root, "Canvas"); });
     const Color surround = Middle();
 
     ShowLandscape("Textures/bg/bg_Palms");
@@ -96,13 +102,8 @@ TEST_F(DrawTest, FramesWaitForTheirPicturesAndWhatIsReadBackIsWhole) {
 // The renderer leaves out what an opaque card hides and reads a landscape that lands texel for pixel at its texels.
 // Neither may change a pixel of what is seen.
 TEST_F(DrawTest, WhatIsLeftOutUnderACardAndALandscapeReadTexelForPixelDrawTheSamePicture) {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler graphicsDriver;
-#endif
     Launch();
-    RegisterScene("Cards", BuildCards);
-    LoadSceneAsync("Cards");
-    Wait(0.1);
+    Show("Cards", BuildCards);
     // Turned in its mesh, on an upright node: its quads are not cut as if they stood upright.
     Find("Line").Get<LineSegment>()->SetPoints(Screen::ToWorld({200, 300}), Screen::ToWorld({900, 1200}));
     Wait(0.1);
@@ -128,18 +129,13 @@ TEST_F(DrawTest, WhatIsLeftOutUnderACardAndALandscapeReadTexelForPixelDrawTheSam
 
 // A landscape under one that hides the whole screen is read only once it shows.
 TEST_F(DrawTest, ALandscapeUnderOneThatHidesTheScreenIsReadOnlyOnceItShows) {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler graphicsDriver;
-#endif
     Launch();
     Window& window = Script().GetWindow();
-    RegisterScene("Pages", [](Node& root) {
+    Show("Pages", [](Node& root) {
         const auto canvas = Make<Canvas>(root, "Canvas");
         Make<Image>(canvas, "Under", Sprite::Load("Textures/bg/bg_Lantern")).Stretch()->SetFit(Image::Fit::Cover);
         Make<Image>(canvas, "Over", Sprite::Load("Textures/bg/bg_Palms")).Stretch()->SetFit(Image::Fit::Cover);
     });
-    LoadSceneAsync("Pages");
-    Wait(0.1);
     const Color over = Middle();
     for (int frame = 0; frame < 10; ++frame) EXPECT_TRUE(window.Draw());
 
@@ -151,31 +147,24 @@ TEST_F(DrawTest, ALandscapeUnderOneThatHidesTheScreenIsReadOnlyOnceItShows) {
 
 // Once in the atlas, a picture that no screen shows holds no pixels, and it is drawn as before when it is shown again.
 TEST_F(DrawTest, APictureNoScreenShowsHoldsNoPixelsAndIsDrawnAsBeforeWhenShownAgain) {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler graphicsDriver;
-#endif
     Launch();
     RegisterScene("Plain", [](Node& root) { Make<Canvas>(root, "Canvas"); });
-    RegisterScene("Icon", [](Node& root) {
+    Show("Icon", [](Node& root) {
         // On a plain card, which hides the moving sky behind.
         const auto canvas = Make<Canvas>(root, "Canvas");
         Make<Image>(canvas, "Card", Sprite::Rounded(0), Color::Hex(0x203040)).Stretch();
         Make<Image>(canvas, "Icon", Sprite::Load("Textures/icons/bullseye")).Size(300, 300);
     });
-    LoadSceneAsync("Icon");
-    Wait(0.1);
     const Bitmap first = Drawn();
     const std::weak_ptr<Picture> picture = Sprite::Load("Textures/icons/bullseye").GetPicture();
     EXPECT_TRUE(picture.lock()->IsRead());
 
-    LoadSceneAsync("Plain");
-    Wait(0.1);
+    Show("Plain");
     Drawn();
     ASSERT_TRUE(picture.lock() && picture.lock()->IsKept());
     EXPECT_FALSE(picture.lock()->IsRead());
 
-    LoadSceneAsync("Icon");
-    Wait(0.1);
+    Show("Icon");
     EXPECT_TRUE(Drawn().pixels == first.pixels);
 }
 

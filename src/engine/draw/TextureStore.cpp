@@ -13,7 +13,7 @@ namespace lumi {
 namespace {
 
 constexpr int kAtlasWidth = 4096;
-constexpr int kAtlasHeight = 2048;
+constexpr int kAtlasHeight = 1536;
 constexpr float kLargestPacked = 512;
 /// Each size a picture is packed in is this share of the one before.
 constexpr float kSizeStep = 0.75f;
@@ -68,7 +68,7 @@ TextureStore::Texture TextureStore::MakeTexture(int width, int height) const {
 
 void TextureStore::EmptyAtlas() {
     ++m_Generation;
-    m_Shelves.clear();
+    m_Skyline.assign(1, {0, kAtlasWidth, 0});
     m_Glyphs.clear();
     m_Corners.clear();
     m_WholeShapes.clear();
@@ -80,21 +80,30 @@ void TextureStore::EmptyAtlas() {
 
 Rect TextureStore::Pack(const Bitmap& bitmap) {
     const Bitmap padded = Padded(bitmap);
-    auto shelf = std::ranges::find_if(m_Shelves, [&](const Shelf& row) {
-        return row.height >= padded.height && row.height <= padded.height * 3 / 2 + 16 &&
-               row.used + padded.width <= kAtlasWidth;
-    });
-    if (shelf == m_Shelves.end()) {
-        const int top = m_Shelves.empty() ? 0 : m_Shelves.back().top + m_Shelves.back().height;
-        const int height = (padded.height + 15) / 16 * 16;
-        if (top + height > kAtlasHeight) {
-            EmptyAtlas();
-            return Pack(bitmap);
+    // As high up as it goes, and the leftmost of the places as high. A place starts where a span does, and the region
+    // rests on whichever of the spans under it reaches lowest; the gap above the others stays empty.
+    SDL_Rect place{0, kAtlasHeight, padded.width, padded.height};
+    auto first = m_Skyline.end();
+    for (auto span = m_Skyline.begin(); span != m_Skyline.end() && span->x + place.w <= kAtlasWidth; ++span) {
+        int top = 0;
+        for (auto under = span; under != m_Skyline.end() && under->x < span->x + place.w; ++under)
+            top = std::max(top, under->bottom);
+        if (top < place.y) {
+            place.x = span->x;
+            place.y = top;
+            first = span;
         }
-        shelf = m_Shelves.insert(m_Shelves.end(), {top, height, 0});
     }
-    const SDL_Rect place{shelf->used, shelf->top, padded.width, padded.height};
-    shelf->used += padded.width;
+    if (place.y + place.h > kAtlasHeight) {
+        EmptyAtlas();
+        return Pack(bitmap);
+    }
+    // The spans the region covers give way to one along its bottom; the one it reaches into is cut short.
+    const int right = place.x + place.w;
+    auto last = first;
+    while (last != m_Skyline.end() && last->x + last->width <= right) ++last;
+    if (last != m_Skyline.end() && last->x < right) *last = {right, last->x + last->width - right, last->bottom};
+    m_Skyline.insert(m_Skyline.erase(first, last), {place.x, place.w, place.y + place.h});
     SDL_UpdateTexture(m_Atlas.get(), &place, padded.pixels.data(), 4 * padded.width);
     const Vector2 atlas(kAtlasWidth, kAtlasHeight);
     return {Vector2(place.x + 1, place.y + place.h - 1) / atlas, Vector2(place.x + place.w - 1, place.y + 1) / atlas};

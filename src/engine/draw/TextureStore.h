@@ -60,10 +60,12 @@ public:
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
-    struct Shelf {
-        int top;
-        int height;
-        int used;
+    /// A stretch of the lower edge of what is packed: columns `x` to `x + width` are taken from the top of the atlas
+    /// down to row `bottom`.
+    struct Span {
+        int x;
+        int width;
+        int bottom;
     };
 
     /// A large picture's texture, filled from the top in strips; none for a photograph that cannot be read.
@@ -90,7 +92,8 @@ private:
     SDL_Renderer* m_Renderer;
     Texture m_Atlas;
     int m_Generation = 0;
-    std::vector<Shelf> m_Shelves;
+    /// The lower edge of what is packed, from left to right across the whole atlas.
+    std::vector<Span> m_Skyline;
     Rect m_White;
     std::unordered_map<std::uint64_t, Glyph> m_Glyphs;
     std::map<std::array<int, 4>, Rect> m_Corners;
