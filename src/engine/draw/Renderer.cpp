@@ -18,7 +18,8 @@ constexpr float kFaintest = 1.0f / 255;
 constexpr SDL_Color kSurround{0x0b, 0x10, 0x20, 0xff};
 /// A new screen's landscapes take a few frames to decode aside; this many are held back for them at most.
 constexpr int kMostHeldFrames = 6;
-/// How long a frame that may be held back spends on new meshes: packing pictures, corners and glyphs into the atlas.
+/// How long a frame that may be held back spends on new pictures and meshes: making the texture of a landscape, and
+/// packing pictures, corners and glyphs into the atlas.
 constexpr auto kMeshTime = std::chrono::milliseconds(5);
 
 /// Within this share of a pixel, two positions or two texels count as one.
@@ -63,6 +64,7 @@ bool IsQuadAt(const std::vector<int>& indices, std::size_t at) {
 }  // namespace
 
 bool Renderer::Draw(bool waitForPictures) {
+    m_Start = std::chrono::steady_clock::now();
     m_Camera = Affine{{1, 0}, {0, -1}, Screen::ToWindow({0, 0})} * Screen::Camera();
     m_Screen = {Screen::Margin(), Screen::Margin() + Screen::Size()};
     CollectGraphics(m_Items);
@@ -157,11 +159,10 @@ const Mesh& Renderer::MeshOf(std::size_t item) {
 }
 
 bool Renderer::BuildMeshes(bool withinTime) {
-    const auto start = std::chrono::steady_clock::now();
     m_Meshes.assign(m_Items.size(), nullptr);
     bool all = true;
     for (std::size_t i = 0; i < m_Items.size(); ++i) {
-        if (withinTime && std::chrono::steady_clock::now() - start > kMeshTime) return false;
+        if (withinTime && std::chrono::steady_clock::now() - m_Start > kMeshTime) return false;
         // Hidden, it is not drawn.
         if (m_Deferred[i]) continue;
         // Its picture would be waited for; it is built once it has been read.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "engine/draw/Hiding.h"
@@ -58,8 +59,8 @@ private:
     bool PicturesReady(bool wait);
     /// The item's mesh as it is drawn now.
     const Mesh& MeshOf(std::size_t item);
-    /// Builds the mesh of every item, or `withinTime`, of as many as a frame has time for, leaving those whose pictures
-    /// are not ready; whether it built them all.
+    /// Builds the mesh of every item, or `withinTime`, of as many as the frame has time left for, leaving those whose
+    /// pictures are not ready; whether it built them all.
     bool BuildMeshes(bool withinTime);
     /// Whether the mesh hides the whole screen: a plain, opaque photograph over all of it.
     bool Covers(const DrawItem& item, const Mesh& mesh) const;
@@ -96,6 +97,8 @@ private:
     Batch m_Batch;
     int m_DrawCalls = 0;
     int m_HeldFrames = 0;
+    /// When the frame began to be drawn.
+    std::chrono::steady_clock::time_point m_Start;
 };
 
 }  // namespace lumi
