@@ -105,7 +105,8 @@ void LongestFrameOnARoute(benchmark::State& state) {
             "{}; ended in {}\n",
             draw ? "drawn" : "undrawn", player.LongestMs(), player.LongestMs() / floor, floor, player.LongestStep(),
             ActiveSceneName());
-        fmt::print("Most memory held resident meanwhile: {:.1f} MB (aim 200, drawn at 1080 x 1920)\n", peakMb);
+        fmt::print("Most memory held resident meanwhile: {:.1f} MB{}\n", peakMb,
+                   draw && !Brief() ? " (aim 200, drawn at 1080 x 1920, in a run of its own)" : "");
         fmt::print("  longest by the wall, beside the floor, and on the game's thread; most memory resident\n");
         for (const TimedPlayer::Step& step : player.LongestByStep()) {
             fmt::print("  {:6.1f} ms {:5.2f} x {:6.1f} ms  {:6.1f} MB  {}\n", step.longestMs, step.longestMs / floor,
