@@ -186,14 +186,7 @@ void Picture::ReadAside() {
     // The codecs are set up once, before any thread uses them.
     static std::once_flag codecs;
     std::call_once(codecs, [] { IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG); });
-    m_Reading = std::async(std::launch::async, [file = m_File, photograph = IsPhotograph()] {
-        // A photograph is a landscape, the pixels of a whole screen and more, and is held twice over while it is
-        // read: one at a time keeps a change of screen from holding several so.
-        static std::mutex oneAtATime;
-        std::unique_lock lock(oneAtATime, std::defer_lock);
-        if (photograph) lock.lock();
-        return Bitmap::Load(file);
-    });
+    m_Reading = std::async(std::launch::async, [file = m_File] { return Bitmap::Load(file); });
 }
 
 bool Picture::IsRead() const {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <span>
 
 #include "engine/core/Log.h"
@@ -79,8 +80,6 @@ bool Renderer::Draw(bool waitForPictures) {
     const bool picturesReady = PicturesReady(!mayHold);
     if (mayHold && (!BuildMeshes(true) || !picturesReady)) {
         ++m_HeldFrames;
-        // The screen that went before may be gone, and its landscape with it, while the next one's is being read.
-        m_Store.DropUnused();
         return false;
     }
     if (!mayHold || m_Store.Generation() != generation) BuildMeshes(false);
@@ -98,7 +97,6 @@ bool Renderer::Draw(bool waitForPictures) {
         if (m_Meshes[i]) Add(i);
     }
     Flush();
-    m_Store.DropUnused();
     return true;
 }
 
@@ -115,17 +113,16 @@ bool Renderer::PicturesReady(bool wait) {
     // photograph is read at a time, as the one above may turn out to cover the next.
     bool covered = false;
     bool reading = false;
-    // The landscape of a screen that has just gone is freed at the end of the frame: a new one waits a frame for that,
-    // so that the two are not held at once.
-    std::vector<const Picture*> shown;
-    for (const DrawItem& item : m_Items) {
-        if (const Sprite* sprite = item.graphic->ShownSprite()) shown.push_back(sprite->GetPicture().get());
-    }
-    std::ranges::sort(shown);
-    // The one that has gone since the last frame is freed first.
+    // What no sprite shows any more is freed first: the screen that went before may be gone, and its landscape with it.
     m_Store.DropUnused();
-    const bool anotherGoes = !wait && !m_WaitedForOneGone && m_Store.HoldsLargeBesides(shown);
-    m_WaitedForOneGone = false;
+    // The landscape of a screen that goes in this frame is freed at its end: a new one waits a frame for that, so that
+    // the two are not held at once. Asked only once a photograph is to be read.
+    std::optional<bool> goes;
+    if (std::exchange(m_WaitedForOneGone, false) || wait) goes = false;
+    const auto anotherGoes = [&] {
+        if (!goes) goes = m_Store.HoldsLargeBesides(ShownPictures());
+        return *goes;
+    };
     for (std::size_t i = m_Items.size(); i-- > 0;) {
         const Sprite* sprite = m_Items[i].graphic->ShownSprite();
         if (!sprite || !sprite->GetPicture()) continue;
@@ -135,9 +132,9 @@ bool Renderer::PicturesReady(bool wait) {
             m_Deferred[i] = true;
             continue;
         }
-        if (unread && (reading || anotherGoes)) {
+        if (unread && (reading || anotherGoes())) {
             m_Unready[i] = true;
-            m_WaitedForOneGone = m_WaitedForOneGone || anotherGoes;
+            m_WaitedForOneGone = m_WaitedForOneGone || anotherGoes();
             continue;
         }
         m_Unready[i] = !m_Store.Prepare(picture, wait);
@@ -148,6 +145,15 @@ bool Renderer::PicturesReady(bool wait) {
         covered = mesh && Covers(m_Items[i], *mesh);
     }
     return std::ranges::none_of(m_Unready, std::identity());
+}
+
+std::vector<const Picture*> Renderer::ShownPictures() const {
+    std::vector<const Picture*> shown;
+    for (const DrawItem& item : m_Items) {
+        if (const Sprite* sprite = item.graphic->ShownSprite()) shown.push_back(sprite->GetPicture().get());
+    }
+    std::ranges::sort(shown);
+    return shown;
 }
 
 const Mesh& Renderer::MeshOf(std::size_t item) {

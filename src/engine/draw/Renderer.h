@@ -57,6 +57,8 @@ private:
     /// `m_Deferred` instead, and have no mesh, if their pictures would still have to be read. With `wait`, large
     /// pictures are waited for.
     bool PicturesReady(bool wait);
+    /// The pictures the items show, sorted.
+    std::vector<const Picture*> ShownPictures() const;
     /// The item's mesh as it is drawn now.
     const Mesh& MeshOf(std::size_t item);
     /// Builds the mesh of every item, or `withinTime`, of as many as the frame has time left for, leaving those whose

@@ -245,17 +245,17 @@ bool TextureStore::HoldsLargeBesides(std::span<const Picture* const> shown) cons
 }
 
 void TextureStore::DropUnused() {
-    // Held by the store, perhaps by the cache, and by no sprite.
-    std::erase_if(m_LargePictures, [](const auto& entry) {
-        const std::shared_ptr<Picture>& picture = entry.first;
+    // Held once here, perhaps by the cache, and by no sprite.
+    const auto unshown = [](const std::shared_ptr<Picture>& picture) {
         return picture.use_count() <= (picture->IsKept() ? 2 : 1);
-    });
+    };
+    std::erase_if(m_LargePictures, [&](const auto& entry) { return unshown(entry.first); });
     std::erase_if(m_SmallPictures, [](const auto& entry) { return entry.first.first.expired(); });
     // A packed picture that only the cache holds needs its pixels again only at another size, or once the atlas is
     // emptied: they are read aside again when it is shown.
     for (const auto& [key, uv] : m_SmallPictures) {
         const std::shared_ptr<Picture> picture = key.first.lock();
-        if (picture->IsKept() && picture.use_count() <= 2 && picture->IsRead()) picture->ReleasePixels();
+        if (unshown(picture) && picture->IsRead()) picture->ReleasePixels();
     }
 }
 
