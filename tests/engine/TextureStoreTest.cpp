@@ -68,5 +68,18 @@ TEST_F(TextureStoreTest, RegionsNeverShareATexelAndFillMostOfTheAtlasBeforeItIsE
     EXPECT_TRUE(region.Intersect(white()).Empty());
 }
 
+// Making a texture costs the software renderer more than filling one, so a large picture fills the texture of one of
+// its size that no sprite shows any more. One of another size gets a texture of its own.
+TEST_F(TextureStoreTest, ALargePictureFillsTheTextureOfOneOfItsSizeThatWent) {
+    auto gone = std::make_shared<Picture>(Bitmap(600, 800));
+    SDL_Texture* const texture = store.PictureAt(gone, {600, 800}).texture;
+    gone.reset();
+    store.DropUnused();
+    const auto wide = std::make_shared<Picture>(Bitmap(800, 600));
+    EXPECT_NE(store.PictureAt(wide, {800, 600}).texture, texture);
+    const auto next = std::make_shared<Picture>(Bitmap(600, 800));
+    EXPECT_EQ(store.PictureAt(next, {600, 800}).texture, texture);
+}
+
 }  // namespace
 }  // namespace lumi

@@ -58,6 +58,7 @@ public:
     Rect WholeShape(const Shape& shape, int width, int height);
 
     /// Frees the textures of large pictures that no sprite shows any more, and forgets where the freed small ones lie.
+    /// Called once a frame: the last texture freed is kept a few frames, for a new picture of its size to fill.
     void DropUnused();
 
 private:
@@ -83,6 +84,8 @@ private:
     };
 
     Texture MakeTexture(int width, int height) const;
+    /// For a large picture: the spare texture if it has the size, else a new one.
+    Texture LargeTextureOf(int width, int height);
     /// Fills the picture's texture with up to `bytes` more of its pixels, all of them for the largest size; whether
     /// it is complete.
     bool Upload(const std::shared_ptr<Picture>& picture, std::size_t bytes);
@@ -112,6 +115,10 @@ private:
     };
     std::map<SmallKey, Rect, SmallKeyOrder> m_SmallPictures;
     std::map<std::shared_ptr<Picture>, LargeTexture> m_LargePictures;
+    /// The texture of a large picture freed in the last few frames. A screen that goes frees its landscape as the next
+    /// one's comes, and making a texture costs the software renderer far more than filling one: it clears every page.
+    Texture m_Spare;
+    int m_SpareFrames = 0;
 };
 
 }  // namespace lumi
