@@ -4,14 +4,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Resources.h"
 #include "engine/draw/TextureStore.h"
 #include "engine/platform/Random.h"
+#include "support/EngineTest.h"
 
 namespace lumi {
 namespace {
 
 /// A store on SDL's software renderer, which needs neither a window nor a graphics driver.
-struct TextureStoreTest : testing::Test {
+struct TextureStoreTest : EngineTest {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
         SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{SDL_CreateSoftwareRenderer(surface.get()),
@@ -68,17 +70,21 @@ TEST_F(TextureStoreTest, RegionsNeverShareATexelAndFillMostOfTheAtlasBeforeItIsE
     EXPECT_TRUE(region.Intersect(white()).Empty());
 }
 
-// Making a texture costs the software renderer more than filling one, so a large picture fills the texture of one of
-// its size that no sprite shows any more. One of another size gets a texture of its own.
-TEST_F(TextureStoreTest, ALargePictureFillsTheTextureOfOneOfItsSizeThatWent) {
-    auto gone = std::make_shared<Picture>(Bitmap(600, 800));
-    SDL_Texture* const texture = store.PictureAt(gone, {600, 800}).texture;
+// Making a texture costs the software renderer more than filling one, so a landscape fills the texture of the last
+// one that no sprite shows any more. A picture that is no photograph gets a texture of its own.
+TEST_F(TextureStoreTest, ALandscapeFillsTheTextureOfTheLastOneFreed) {
+    const auto landscape = [](std::string_view name) {
+        return std::make_shared<Picture>(Resources::GameFile(fmt::format("Textures/bg/bg_{}.jpg", name)));
+    };
+    const Vector2 size(1080, 2340);
+    auto gone = landscape("Palms");
+    SDL_Texture* const texture = store.PictureAt(gone, size).texture;
     gone.reset();
     store.DropUnused();
-    const auto wide = std::make_shared<Picture>(Bitmap(800, 600));
-    EXPECT_NE(store.PictureAt(wide, {800, 600}).texture, texture);
-    const auto next = std::make_shared<Picture>(Bitmap(600, 800));
-    EXPECT_EQ(store.PictureAt(next, {600, 800}).texture, texture);
+    const auto drawn = std::make_shared<Picture>(Bitmap(1080, 2340));
+    EXPECT_NE(store.PictureAt(drawn, size).texture, texture);
+    const auto next = landscape("Meadow");
+    EXPECT_EQ(store.PictureAt(next, size).texture, texture);
 }
 
 }  // namespace

@@ -22,8 +22,6 @@ constexpr float kSizeStep = 0.75f;
 constexpr std::size_t kUploadBytes = std::size_t{4} << 20;
 /// How much of a photograph is decoded ahead of its texture at most, held beside the texture until it is taken.
 constexpr std::size_t kBandBytesAhead = std::size_t{2} << 20;
-/// How many frames the last large texture freed waits for a picture of its size.
-constexpr int kSpareFrames = 30;
 
 /// The bitmap with its edge repeated all round and with clear pixels in a neighbour's colour, so that smoothing picks
 /// up neither the next region nor a dark fringe.
@@ -70,15 +68,24 @@ TextureStore::Texture TextureStore::MakeTexture(int width, int height) const {
     return texture;
 }
 
-TextureStore::Texture TextureStore::LargeTextureOf(int width, int height) {
+TextureStore::Texture TextureStore::LargeTextureOf(const Picture& picture, int width, int height) {
     int spareWidth = 0;
     int spareHeight = 0;
     if (m_Spare) SDL_QueryTexture(m_Spare.get(), nullptr, nullptr, &spareWidth, &spareHeight);
-    if (spareWidth != width || spareHeight != height) return MakeTexture(width, height);
-    Texture texture = std::exchange(m_Spare, Texture(nullptr, SDL_DestroyTexture));
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
+    if (picture.IsPhotograph() && spareWidth == width && spareHeight == height) {
+        Texture texture = std::exchange(m_Spare, Texture(nullptr, SDL_DestroyTexture));
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        return texture;
+    }
+    // With this one, two photographs would have textures: the spare would make a third.
+    if (picture.IsPhotograph() && PhotographTextures() > 0) m_Spare.reset();
+    return MakeTexture(width, height);
+}
+
+int TextureStore::PhotographTextures() const {
+    return static_cast<int>(std::ranges::count_if(
+        m_LargePictures, [](const auto& entry) { return entry.first->IsPhotograph() && entry.second.texture; }));
 }
 
 void TextureStore::EmptyAtlas() {
@@ -148,7 +155,7 @@ bool TextureStore::Upload(const std::shared_ptr<Picture>& picture, std::size_t b
     if (bitmap.Empty()) return true;
     auto found = m_LargePictures.find(picture);
     if (found == m_LargePictures.end()) {
-        LargeTexture large{LargeTextureOf(bitmap.width, bitmap.height), bitmap.height, 0, nullptr};
+        LargeTexture large{LargeTextureOf(*picture, bitmap.width, bitmap.height), bitmap.height, 0, nullptr};
         found = m_LargePictures.emplace(picture, std::move(large)).first;
     }
     LargeTexture& large = found->second;
@@ -166,7 +173,7 @@ bool TextureStore::UploadBands(const std::shared_ptr<Picture>& picture, std::siz
     auto found = m_LargePictures.find(picture);
     if (found == m_LargePictures.end()) {
         const Vector2 size = picture->Size();
-        LargeTexture large{LargeTextureOf(RoundToInt(size.x), RoundToInt(size.y)), RoundToInt(size.y), 0,
+        LargeTexture large{LargeTextureOf(*picture, RoundToInt(size.x), RoundToInt(size.y)), RoundToInt(size.y), 0,
                            std::make_unique<PhotoBands>(picture->File(), kBandBytesAhead)};
         found = m_LargePictures.emplace(picture, std::move(large)).first;
     }
@@ -263,18 +270,15 @@ void TextureStore::DropUnused() {
     const auto unshown = [](const std::shared_ptr<Picture>& picture) {
         return picture.use_count() <= (picture->IsKept() ? 2 : 1);
     };
-    if (m_Spare && --m_SpareFrames <= 0) m_Spare.reset();
     for (auto large = m_LargePictures.begin(); large != m_LargePictures.end();) {
         if (!unshown(large->first)) {
             ++large;
             continue;
         }
-        if (large->second.texture) {
-            m_Spare = std::move(large->second.texture);
-            m_SpareFrames = kSpareFrames;
-        }
+        if (large->first->IsPhotograph() && large->second.texture) m_Spare = std::move(large->second.texture);
         large = m_LargePictures.erase(large);
     }
+    if (PhotographTextures() > 1) m_Spare.reset();
     std::erase_if(m_SmallPictures, [](const auto& entry) { return entry.first.first.expired(); });
     // A packed picture that only the cache holds needs its pixels again only at another size, or once the atlas is
     // emptied: they are read aside again when it is shown.

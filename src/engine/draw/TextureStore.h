@@ -58,7 +58,7 @@ public:
     Rect WholeShape(const Shape& shape, int width, int height);
 
     /// Frees the textures of large pictures that no sprite shows any more, and forgets where the freed small ones lie.
-    /// Called once a frame: the last texture freed is kept a few frames, for a new picture of its size to fill.
+    /// The last photograph's texture freed is kept for the next one of its size (see `m_Spare`).
     void DropUnused();
 
 private:
@@ -84,8 +84,10 @@ private:
     };
 
     Texture MakeTexture(int width, int height) const;
-    /// For a large picture: the spare texture if it has the size, else a new one.
-    Texture LargeTextureOf(int width, int height);
+    /// For a large picture: the spare texture if it is a photograph of the spare's size, else a new one.
+    Texture LargeTextureOf(const Picture& picture, int width, int height);
+    /// How many photographs have a texture, whole or being filled.
+    int PhotographTextures() const;
     /// Fills the picture's texture with up to `bytes` more of its pixels, all of them for the largest size; whether
     /// it is complete.
     bool Upload(const std::shared_ptr<Picture>& picture, std::size_t bytes);
@@ -115,10 +117,11 @@ private:
     };
     std::map<SmallKey, Rect, SmallKeyOrder> m_SmallPictures;
     std::map<std::shared_ptr<Picture>, LargeTexture> m_LargePictures;
-    /// The texture of a large picture freed in the last few frames. A screen that goes frees its landscape as the next
-    /// one's comes, and making a texture costs the software renderer far more than filling one: it clears every page.
+    /// The texture of the last photograph freed, for the next one of its size to fill: making a texture costs the
+    /// software renderer far more than filling one, for it clears every page of it, and a new screen's landscape
+    /// would make one in the frame that shows it. Kept only while at most one other photograph has a texture, so that
+    /// there are never more than two while a landscape fades into the next, as there would be without it.
     Texture m_Spare;
-    int m_SpareFrames = 0;
 };
 
 }  // namespace lumi
