@@ -21,7 +21,7 @@ TEST_F(PhotoBandsTest, TheBandsMakeUpTheWholePicture) {
     for (const std::size_t held : {std::size_t{1}, std::size_t{4} << 20}) {
         PhotoBands bands(Landscape(), held);
         int rows = 0;
-        while (const std::optional<PhotoBands::Band> band = bands.Next(true)) {
+        while (const std::optional<PhotoBands::Band> band = bands.Next(PhotoBands::kUntilItComes)) {
             ASSERT_EQ(band->top, rows);
             ASSERT_EQ(band->pixels.size(), 4 * static_cast<std::size_t>(whole.width) * band->rows);
             ASSERT_EQ(std::memcmp(band->pixels.data(), whole.At(0, rows), band->pixels.size()), 0) << rows;
@@ -40,7 +40,7 @@ TEST_F(PhotoBandsTest, AnUnreadableFileGivesNothingAndAnUnfinishedOneStops) {
     for (const std::filesystem::path& file :
          {folder.Path() / "picture.jpg", folder.Path() / "drawn.png", folder.Path() / "missing.jpg"}) {
         PhotoBands bands(file, 1);
-        EXPECT_FALSE(bands.Next(true)) << file;
+        EXPECT_FALSE(bands.Next(PhotoBands::kUntilItComes)) << file;
         EXPECT_TRUE(bands.Failed()) << file;
     }
     // Its decoder waits for the first band to be taken, and is told to stop.

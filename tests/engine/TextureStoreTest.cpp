@@ -27,6 +27,10 @@ struct TextureStoreTest : EngineTest {
         return {width, height};
     }
 
+    static std::shared_ptr<Picture> Landscape(std::string_view name) {
+        return std::make_shared<Picture>(Resources::GameFile(fmt::format("Textures/bg/bg_{}.jpg", name)));
+    }
+
     /// The texels a region's pixels and its margin of one take.
     Rect Taken(const Rect& uv) const {
         return {glm::round(glm::min(uv.min, uv.max) * Texels()) - 1.0f,
@@ -73,18 +77,25 @@ TEST_F(TextureStoreTest, RegionsNeverShareATexelAndFillMostOfTheAtlasBeforeItIsE
 // Making a texture costs the software renderer more than filling one, so a landscape fills the texture of the last
 // one that no sprite shows any more. A picture that is no photograph gets a texture of its own.
 TEST_F(TextureStoreTest, ALandscapeFillsTheTextureOfTheLastOneFreed) {
-    const auto landscape = [](std::string_view name) {
-        return std::make_shared<Picture>(Resources::GameFile(fmt::format("Textures/bg/bg_{}.jpg", name)));
-    };
     const Vector2 size(1080, 2340);
-    auto gone = landscape("Palms");
+    auto gone = Landscape("Palms");
     SDL_Texture* const texture = store.PictureAt(gone, size).texture;
     gone.reset();
     store.DropUnused();
     const auto drawn = std::make_shared<Picture>(Bitmap(1080, 2340));
     EXPECT_NE(store.PictureAt(drawn, size).texture, texture);
-    const auto next = landscape("Meadow");
+    const auto next = Landscape("Meadow");
     EXPECT_EQ(store.PictureAt(next, size).texture, texture);
+}
+
+// A frame that is held anyway takes a landscape's rows as they are decoded until its time is up, and at most 4 MB of
+// them: three such frames fill a landscape.
+TEST_F(TextureStoreTest, AHeldFrameTakesALandscapesRowsAsTheyAreDecodedUntilItsTimeIsUp) {
+    const auto landscape = Landscape("Palms");
+    const auto later = [] { return PhotoBands::Clock::now() + std::chrono::seconds(10); };
+    EXPECT_FALSE(store.Prepare(landscape, false, later()));
+    EXPECT_FALSE(store.Prepare(landscape, false, later()));
+    EXPECT_TRUE(store.Prepare(landscape, false, later()));
 }
 
 }  // namespace

@@ -97,9 +97,14 @@ PhotoBands::PhotoBands(std::filesystem::path file, std::size_t heldBytes)
 
 PhotoBands::~PhotoBands() = default;
 
-std::optional<PhotoBands::Band> PhotoBands::Next(bool wait) {
+std::optional<PhotoBands::Band> PhotoBands::Next(Clock::time_point until) {
     std::unique_lock lock(m_Mutex);
-    if (wait) m_Changed.wait(lock, [this] { return !m_Bands.empty() || m_Finished; });
+    const auto come = [this] { return !m_Bands.empty() || m_Finished; };
+    if (until == kUntilItComes) {
+        m_Changed.wait(lock, come);
+    } else {
+        m_Changed.wait_until(lock, until, come);
+    }
     if (m_Bands.empty()) return std::nullopt;
     Band band = std::move(m_Bands.front());
     m_Bands.pop_front();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -36,9 +37,13 @@ public:
     PhotoBands(const PhotoBands&) = delete;
     PhotoBands& operator=(const PhotoBands&) = delete;
 
-    /// The next band, if one is decoded; with `wait`, once it is. Nothing once the last has been taken, or once the
-    /// file turns out unreadable.
-    std::optional<Band> Next(bool wait);
+    using Clock = std::chrono::steady_clock;
+    /// A wait for a band that lasts until it comes.
+    static constexpr Clock::time_point kUntilItComes = Clock::time_point::max();
+
+    /// The next band, once it is decoded or at `until`, whichever is first: nothing if it has not come by then, once
+    /// the last has been taken, or once the file turns out unreadable.
+    std::optional<Band> Next(Clock::time_point until);
     /// Whether the file turned out unreadable, before or after some of its bands.
     bool Failed() const;
 

@@ -78,7 +78,11 @@ bool Renderer::Draw(bool waitForPictures) {
     const bool mayHold = !waitForPictures && m_HeldFrames < kMostHeldFrames;
     const int generation = m_Store.Generation();
     const bool picturesReady = PicturesReady(!mayHold);
+    const std::shared_ptr<Picture> reading = std::exchange(m_Reading, nullptr);
     if (mayHold && (!BuildMeshes(true) || !picturesReady)) {
+        // The frame's time left goes to the landscape being read, its rows taken as they are decoded: the decoding
+        // would otherwise wait for the next frame once a few rows are ahead.
+        if (reading) m_Store.Prepare(reading, false, m_Start + kMeshTime);
         ++m_HeldFrames;
         return false;
     }
@@ -112,7 +116,7 @@ bool Renderer::PicturesReady(bool wait) {
     // shows: a full-screen page over a changing screen does not hold the landscapes coming and going beneath it. One
     // photograph is read at a time, as the one above may turn out to cover the next.
     bool covered = false;
-    bool reading = false;
+    m_Reading = nullptr;
     // What no sprite shows any more is freed first: the screen that went before may be gone, and its landscape with it.
     m_Store.DropUnused();
     // The landscape of a screen that goes in this frame is freed at its end: a new one waits a frame for that, so that
@@ -132,13 +136,13 @@ bool Renderer::PicturesReady(bool wait) {
             m_Deferred[i] = true;
             continue;
         }
-        if (unread && (reading || anotherGoes())) {
+        if (unread && (m_Reading || anotherGoes())) {
             m_Unready[i] = true;
             m_WaitedForOneGone = m_WaitedForOneGone || anotherGoes();
             continue;
         }
         m_Unready[i] = !m_Store.Prepare(picture, wait);
-        reading = reading || (m_Unready[i] && picture->IsPhotograph());
+        if (!m_Reading && m_Unready[i] && picture->IsPhotograph()) m_Reading = picture;
         if (covered || m_Unready[i] || !ShowsPhotograph(m_Items[i])) continue;
         const Mesh* mesh = nullptr;
         Guarded([&] { mesh = &MeshOf(i); });

@@ -90,6 +90,8 @@ private:
     std::vector<const Mesh*> m_Meshes;
     std::vector<bool> m_Unready;
     std::vector<bool> m_Deferred;
+    /// The photograph whose texture fills in this frame, if any.
+    std::shared_ptr<Picture> m_Reading;
     /// Whether the last frame held a new photograph back for one no longer shown to go.
     bool m_WaitedForOneGone = false;
     Hiding m_Hiding;

@@ -131,7 +131,8 @@ Rect TextureStore::Pack(const Bitmap& bitmap) {
     return {Vector2(place.x + 1, place.y + place.h - 1) / atlas, Vector2(place.x + place.w - 1, place.y + 1) / atlas};
 }
 
-bool TextureStore::Prepare(const std::shared_ptr<Picture>& picture, bool wait) {
+bool TextureStore::Prepare(const std::shared_ptr<Picture>& picture, bool wait,
+                           PhotoBands::Clock::time_point bandsUntil) {
     const Vector2 size = picture->Size();
     if (std::max(size.x, size.y) <= kLargestPacked) {
         if (picture->IsRead()) return true;
@@ -141,16 +142,17 @@ bool TextureStore::Prepare(const std::shared_ptr<Picture>& picture, bool wait) {
     if (const auto found = m_LargePictures.find(picture); found != m_LargePictures.end() && found->second.Complete()) {
         return true;
     }
-    if (wait) return Upload(picture, std::numeric_limits<std::size_t>::max());
+    if (wait) return Upload(picture, std::numeric_limits<std::size_t>::max(), PhotoBands::kUntilItComes);
     if (!picture->IsPhotograph() && !picture->IsRead()) {
         picture->ReadAside();
         return false;
     }
-    return Upload(picture, kUploadBytes);
+    return Upload(picture, kUploadBytes, bandsUntil);
 }
 
-bool TextureStore::Upload(const std::shared_ptr<Picture>& picture, std::size_t bytes) {
-    if (picture->IsPhotograph()) return UploadBands(picture, bytes);
+bool TextureStore::Upload(const std::shared_ptr<Picture>& picture, std::size_t bytes,
+                          PhotoBands::Clock::time_point bandsUntil) {
+    if (picture->IsPhotograph()) return UploadBands(picture, bytes, bandsUntil);
     const Bitmap& bitmap = picture->Pixels();
     if (bitmap.Empty()) return true;
     auto found = m_LargePictures.find(picture);
@@ -169,7 +171,8 @@ bool TextureStore::Upload(const std::shared_ptr<Picture>& picture, std::size_t b
     return true;
 }
 
-bool TextureStore::UploadBands(const std::shared_ptr<Picture>& picture, std::size_t bytes) {
+bool TextureStore::UploadBands(const std::shared_ptr<Picture>& picture, std::size_t bytes,
+                               PhotoBands::Clock::time_point until) {
     auto found = m_LargePictures.find(picture);
     if (found == m_LargePictures.end()) {
         const Vector2 size = picture->Size();
@@ -180,7 +183,7 @@ bool TextureStore::UploadBands(const std::shared_ptr<Picture>& picture, std::siz
     LargeTexture& large = found->second;
     const bool wait = bytes == std::numeric_limits<std::size_t>::max();
     for (std::size_t sent = 0; !large.Complete() && sent < bytes;) {
-        std::optional<PhotoBands::Band> band = large.bands->Next(wait);
+        std::optional<PhotoBands::Band> band = large.bands->Next(wait ? PhotoBands::kUntilItComes : until);
         if (!band) break;
         const int width = static_cast<int>(band->pixels.size() / 4 / band->rows);
         const SDL_Rect strip{0, band->top, width, band->rows};

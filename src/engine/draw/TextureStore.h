@@ -41,8 +41,10 @@ public:
 
     Rect White() const { return m_White; }
     /// Whether the picture can be drawn at once. If not, it is being read aside, or a large one's texture is being
-    /// filled a part at a time. With `wait`, a large one's texture is filled whole first.
-    bool Prepare(const std::shared_ptr<Picture>& picture, bool wait = false);
+    /// filled a part at a time. With `wait`, a large one's texture is filled whole first; without, a photograph's
+    /// rows go to it as they are decoded until `bandsUntil`.
+    bool Prepare(const std::shared_ptr<Picture>& picture, bool wait = false,
+                 PhotoBands::Clock::time_point bandsUntil = {});
     /// Whether a large picture other than the `shown` ones, sorted, has a texture.
     bool HoldsLargeBesides(std::span<const Picture* const> shown) const;
     /// Whether a large picture has a texture, whole or being filled.
@@ -90,10 +92,10 @@ private:
     int PhotographTextures() const;
     /// Fills the picture's texture with up to `bytes` more of its pixels, all of them for the largest size; whether
     /// it is complete.
-    bool Upload(const std::shared_ptr<Picture>& picture, std::size_t bytes);
-    /// For a photograph, which is decoded aside while its texture fills: what is decoded so far, up to `bytes` of it,
-    /// or, for the largest size, all of it once it has been.
-    bool UploadBands(const std::shared_ptr<Picture>& picture, std::size_t bytes);
+    bool Upload(const std::shared_ptr<Picture>& picture, std::size_t bytes, PhotoBands::Clock::time_point bandsUntil);
+    /// For a photograph, which is decoded aside while its texture fills: what is decoded by `until`, up to `bytes` of
+    /// it, or, for the largest size, all of it once it has been.
+    bool UploadBands(const std::shared_ptr<Picture>& picture, std::size_t bytes, PhotoBands::Clock::time_point until);
     Rect Pack(const Bitmap& bitmap);
     void EmptyAtlas();
 
