@@ -21,7 +21,7 @@ constexpr float kSizeStep = 0.75f;
 /// How much of a large picture goes to its texture in a frame that may be held back for the rest.
 constexpr std::size_t kUploadBytes = std::size_t{4} << 20;
 /// How much of a photograph is decoded ahead of its texture at most, held beside the texture until it is taken.
-constexpr std::size_t kBandBytesAhead = std::size_t{2} << 20;
+constexpr std::size_t kBandBytesAhead = std::size_t{1} << 20;
 
 /// The bitmap with its edge repeated all round and with clear pixels in a neighbour's colour, so that smoothing picks
 /// up neither the next region nor a dark fringe.
