@@ -78,8 +78,14 @@ TextureStore::Texture TextureStore::LargeTextureOf(const Picture& picture, int w
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         return texture;
     }
-    // With this one, two photographs would have textures: the spare would make a third.
-    if (picture.IsPhotograph() && PhotographTextures() > 0) m_Spare.reset();
+    if (picture.IsPhotograph() && PhotographTextures() > 0) {
+        // With this one, two photographs have textures: the spare would make a third.
+        m_Spare.reset();
+    } else if (picture.IsPhotograph() && !m_Spare) {
+        // The first comes with the texture that the next fills, made while the frame is held for this one anyway
+        // rather than in the first frame of the next screen.
+        m_Spare = MakeTexture(width, height);
+    }
     return MakeTexture(width, height);
 }
 

@@ -121,8 +121,9 @@ private:
     std::map<std::shared_ptr<Picture>, LargeTexture> m_LargePictures;
     /// The texture of the last photograph freed, for the next one of its size to fill: making a texture costs the
     /// software renderer far more than filling one, for it clears every page of it, and a new screen's landscape
-    /// would make one in the frame that shows it. Kept only while at most one other photograph has a texture, so that
-    /// there are never more than two while a landscape fades into the next, as there would be without it.
+    /// would make one in the frame that shows it. The first photograph's texture is made with one. Kept only while at
+    /// most one other photograph has a texture, so that there are never more than two, as while a landscape fades
+    /// into the next.
     Texture m_Spare;
 };
 
