@@ -68,20 +68,20 @@ TextureStore::Texture TextureStore::MakeTexture(int width, int height) const {
     return texture;
 }
 
-TextureStore::Texture TextureStore::LargeTextureOf(const Picture& picture, int width, int height) {
+TextureStore::Texture TextureStore::PhotographTexture(int width, int height) {
     int spareWidth = 0;
     int spareHeight = 0;
     if (m_Spare) SDL_QueryTexture(m_Spare.get(), nullptr, nullptr, &spareWidth, &spareHeight);
-    if (picture.IsPhotograph() && spareWidth == width && spareHeight == height) {
+    if (spareWidth == width && spareHeight == height) {
         Texture texture = std::exchange(m_Spare, Texture(nullptr, SDL_DestroyTexture));
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         return texture;
     }
-    if (picture.IsPhotograph() && PhotographTextures() > 0) {
+    if (PhotographTextures() > 0) {
         // With this one, two photographs have textures: the spare would make a third.
         m_Spare.reset();
-    } else if (picture.IsPhotograph() && !m_Spare) {
+    } else if (!m_Spare) {
         // The first comes with the texture that the next fills, made while the frame is held for this one anyway
         // rather than in the first frame of the next screen.
         m_Spare = MakeTexture(width, height);
@@ -163,7 +163,7 @@ bool TextureStore::Upload(const std::shared_ptr<Picture>& picture, std::size_t b
     if (bitmap.Empty()) return true;
     auto found = m_LargePictures.find(picture);
     if (found == m_LargePictures.end()) {
-        LargeTexture large{LargeTextureOf(*picture, bitmap.width, bitmap.height), bitmap.height, 0, nullptr};
+        LargeTexture large{MakeTexture(bitmap.width, bitmap.height), bitmap.height, 0, nullptr};
         found = m_LargePictures.emplace(picture, std::move(large)).first;
     }
     LargeTexture& large = found->second;
@@ -182,7 +182,7 @@ bool TextureStore::UploadBands(const std::shared_ptr<Picture>& picture, std::siz
     auto found = m_LargePictures.find(picture);
     if (found == m_LargePictures.end()) {
         const Vector2 size = picture->Size();
-        LargeTexture large{LargeTextureOf(*picture, RoundToInt(size.x), RoundToInt(size.y)), RoundToInt(size.y), 0,
+        LargeTexture large{PhotographTexture(RoundToInt(size.x), RoundToInt(size.y)), RoundToInt(size.y), 0,
                            std::make_unique<PhotoBands>(picture->File(), kBandBytesAhead)};
         found = m_LargePictures.emplace(picture, std::move(large)).first;
     }

@@ -86,8 +86,8 @@ private:
     };
 
     Texture MakeTexture(int width, int height) const;
-    /// For a large picture: the spare texture if it is a photograph of the spare's size, else a new one.
-    Texture LargeTextureOf(const Picture& picture, int width, int height);
+    /// For a photograph: the spare texture if it has the size, else a new one.
+    Texture PhotographTexture(int width, int height);
     /// How many photographs have a texture, whole or being filled.
     int PhotographTextures() const;
     /// Fills the picture's texture with up to `bytes` more of its pixels, all of them for the largest size; whether
