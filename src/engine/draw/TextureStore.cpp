@@ -18,7 +18,8 @@ constexpr int kAtlasHeight = 1536;
 constexpr float kLargestPacked = 512;
 /// Each size a picture is packed in is this share of the one before.
 constexpr float kSizeStep = 0.75f;
-/// How much of a large picture goes to its texture in a frame that may be held back for the rest.
+/// How much of a large picture goes to its texture at one go, in a frame that may be held back for the rest: twice in a
+/// frame that is held, which takes a landscape's rows again once its meshes are built.
 constexpr std::size_t kUploadBytes = std::size_t{4} << 20;
 /// How much of a photograph is decoded ahead of its texture at most, held beside the texture until it is taken.
 constexpr std::size_t kBandBytesAhead = std::size_t{1} << 20;
