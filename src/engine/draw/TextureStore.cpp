@@ -24,6 +24,12 @@ constexpr std::size_t kUploadBytes = std::size_t{4} << 20;
 /// How much of a photograph is decoded ahead of its texture at most, held beside the texture until it is taken.
 constexpr std::size_t kBandBytesAhead = std::size_t{1} << 20;
 
+/// How a texture of the store is drawn until a batch asks otherwise: blended and smoothed.
+void SetDrawModes(SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
 /// The bitmap with its edge repeated all round and with clear pixels in a neighbour's colour, so that smoothing picks
 /// up neither the next region nor a dark fringe.
 Bitmap Padded(const Bitmap& bitmap) {
@@ -64,8 +70,7 @@ TextureStore::TextureStore(SDL_Renderer* renderer)
 TextureStore::Texture TextureStore::MakeTexture(int width, int height) const {
     Texture texture(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
                     SDL_DestroyTexture);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SetDrawModes(texture.get());
     return texture;
 }
 
@@ -75,8 +80,8 @@ TextureStore::Texture TextureStore::PhotographTexture(int width, int height) {
     if (m_Spare) SDL_QueryTexture(m_Spare.get(), nullptr, nullptr, &spareWidth, &spareHeight);
     if (spareWidth == width && spareHeight == height) {
         Texture texture = std::exchange(m_Spare, Texture(nullptr, SDL_DestroyTexture));
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        // A batch may have drawn it otherwise.
+        SetDrawModes(texture.get());
         return texture;
     }
     if (PhotographTextures() > 0) {
@@ -188,9 +193,8 @@ bool TextureStore::UploadBands(const std::shared_ptr<Picture>& picture, std::siz
         found = m_LargePictures.emplace(picture, std::move(large)).first;
     }
     LargeTexture& large = found->second;
-    const bool wait = bytes == std::numeric_limits<std::size_t>::max();
     for (std::size_t sent = 0; !large.Complete() && sent < bytes;) {
-        std::optional<PhotoBands::Band> band = large.bands->Next(wait ? PhotoBands::kUntilItComes : until);
+        std::optional<PhotoBands::Band> band = large.bands->Next(until);
         if (!band) break;
         const int width = static_cast<int>(band->pixels.size() / 4 / band->rows);
         const SDL_Rect strip{0, band->top, width, band->rows};

@@ -94,7 +94,7 @@ private:
     /// it is complete.
     bool Upload(const std::shared_ptr<Picture>& picture, std::size_t bytes, PhotoBands::Clock::time_point bandsUntil);
     /// For a photograph, which is decoded aside while its texture fills: what is decoded by `until`, up to `bytes` of
-    /// it, or, for the largest size, all of it once it has been.
+    /// it; all of it, with the largest size and `PhotoBands::kUntilItComes`.
     bool UploadBands(const std::shared_ptr<Picture>& picture, std::size_t bytes, PhotoBands::Clock::time_point until);
     Rect Pack(const Bitmap& bitmap);
     void EmptyAtlas();
